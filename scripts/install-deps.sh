@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian machine lacks to build, run and test the suite.
+# As root it uses apt-get; otherwise it says exactly what to install.
+set -euo pipefail
+
+packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || true
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "These Debian packages are missing: ${missing[*]}"
+  echo "Install them with: sudo apt-get install ${missing[*]}"
+  exit 1
+fi

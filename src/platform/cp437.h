@@ -1,0 +1,16 @@
+#pragma once
+// Code page 437 to Unicode, all 256 codes with their glyphs (01h-1Fh and 7Fh
+// as the pictures the PC shows, not as control codes).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vela::cp437 {
+
+char32_t to_unicode(std::uint8_t code);
+// UTF-8 text of a stretch of code-page-437 bytes.
+std::string to_utf8(std::string_view cp437_text);
+// The code-page-437 byte of a Unicode character, or '?' when it has none.
+std::uint8_t from_unicode(char32_t ch);
+
+}  // namespace vela::cp437

@@ -1,0 +1,74 @@
+#pragma once
+// The platform for tests: keys come from a script, the screen is read by
+// (row, column), bells are counted, the clock is set by the test and
+// hand-overs are recorded instead of executed. When the script runs out at a
+// wait, the run ends with ScriptEnded instead of hanging.
+#include <ctime>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vela {
+
+struct ScriptEnded {};
+
+class HeadlessPlatform : public Platform {
+ public:
+  explicit HeadlessPlatform(std::filesystem::path program_dir);
+
+  // Keys typed while the program waits, one per poll.
+  HeadlessPlatform& type(std::string_view text);
+  HeadlessPlatform& key(int code);
+  // Polls that find no key.
+  HeadlessPlatform& idle(int polls);
+  // Keys typed while a long computation runs (seen by check_key too).
+  HeadlessPlatform& key_during_work(int code);
+  // Keys already waiting in the buffer: discarded when a field begins.
+  HeadlessPlatform& type_ahead(std::string_view text);
+
+  int poll_key() override;
+  int check_key() override;
+  void discard_keys() override;
+  void bell() override { ++bells_; }
+  void present() override { ++presents_; }
+  bool color_display() const override { return color_; }
+  [[noreturn]] void start_program(std::string_view name) override;
+  [[noreturn]] void return_to_system() override;
+
+  void set_color_display(bool color) { color_ = color; }
+  void set_host_time(std::time_t t) { host_time_ = t; }
+  std::time_t host_time() const { return host_time_; }
+  // Seconds the host clock moves on at every poll (0: it stands still).
+  void set_seconds_per_poll(int s) { seconds_per_poll_ = s; }
+
+  int bells() const { return bells_; }
+  long polls() const { return polls_; }
+  bool script_done() const { return script_.empty() && type_ahead_.empty(); }
+  const std::vector<std::string>& started() const { return started_; }
+
+  // Screen text helpers for assertions; code-page-437 bytes.
+  std::string text(int row, int col, int length) const;
+  std::string row_text(int row) const;
+  // The row with trailing blanks removed.
+  std::string row_trimmed(int row) const;
+
+ private:
+  struct Item {
+    int key;     // 0: an idle poll
+    bool during_work;
+  };
+  std::deque<Item> script_;
+  std::deque<int> type_ahead_;
+  int bells_ = 0;
+  int presents_ = 0;
+  long polls_ = 0;
+  bool color_ = true;
+  std::time_t host_time_ = 0;
+  int seconds_per_poll_ = 0;
+  std::vector<std::string> started_;
+};
+
+}  // namespace vela

@@ -1,0 +1,61 @@
+#pragma once
+// The one interface through which programs reach the machine: the text
+// screen, the keyboard, the bell, the printer, the clock, the files and the
+// hand-over to another program. A terminal backend and a headless backend
+// implement it.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+
+namespace vela {
+
+class Platform {
+ public:
+  explicit Platform(std::filesystem::path program_dir, Clock::Source host_now);
+  virtual ~Platform() = default;
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  FileSystem& files() { return files_; }
+  Clock& clock() { return clock_; }
+  Printer& printer() { return printer_; }
+
+  // One keyboard poll for a program that waits for input: the key code of a
+  // waiting key, or 0 after a short wait (a few milliseconds) with none.
+  virtual int poll_key() = 0;
+  // A check without waiting, for long computations that watch for Escape.
+  virtual int check_key() = 0;
+  // Throws away every keystroke already waiting.
+  virtual void discard_keys() = 0;
+  virtual void bell() = 0;
+  // Shows the screen as it stands now.
+  virtual void present() = 0;
+  // Whether the display shows colours.
+  virtual bool color_display() const = 0;
+
+  // Ends this program and starts the named program of the program directory
+  // in its place. A program that is not there fails with 53 and the caller
+  // goes on.
+  [[noreturn]] virtual void start_program(std::string_view name) = 0;
+  // Ends the system: the terminal is given back in its normal state.
+  [[noreturn]] virtual void return_to_system() = 0;
+
+ protected:
+  // Fails with 53 unless the program directory holds the named program.
+  std::filesystem::path program_path(std::string_view name) const;
+
+ private:
+  Screen screen_;
+  FileSystem files_;
+  Clock clock_;
+  Printer printer_;
+};
+
+}  // namespace vela

@@ -1,0 +1,289 @@
+#include "platform/terminal_platform.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/error.h"
+#include "platform/keys.h"
+#include "platform/terminal_keys.h"
+
+namespace vela {
+namespace {
+
+// Milliseconds a poll waits for a key: with the editor's 56 polls per blink
+// the cursor mark changes about twice a second.
+constexpr int poll_wait_ms = 9;
+
+volatile std::sig_atomic_t pending_end_signal = 0;
+bool curses_active = false;
+
+void on_end_signal(int sig) { pending_end_signal = sig; }
+
+void restore_terminal() {
+  if (!curses_active) return;
+  curses_active = false;
+  attrset(A_NORMAL);
+  curs_set(1);
+  endwin();
+  std::fflush(stdout);
+}
+
+void install_signal_handlers() {
+  struct sigaction ignore{};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) sigaction(sig, &ignore, nullptr);
+  struct sigaction end{};
+  end.sa_handler = on_end_signal;
+  sigemptyset(&end.sa_mask);
+  for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &end, nullptr);
+  std::atexit(restore_terminal);
+  std::set_terminate([] {
+    restore_terminal();
+    std::fputs("VELA: stopped by an unexpected failure\n", stderr);
+    std::_Exit(70);
+  });
+}
+
+void ensure_utf8_locale() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+    if (std::setlocale(LC_CTYPE, name)) return;
+}
+
+// CGA colour numbers in curses order.
+constexpr std::array<short, 8> cga_to_curses = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
+                                                COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+                                                COLOR_YELLOW, COLOR_WHITE};
+
+class TerminalPlatform final : public Platform {
+ public:
+  TerminalPlatform()
+      : Platform(std::filesystem::current_path(), [] { return std::time(nullptr); }) {
+    ensure_utf8_locale();
+    install_signal_handlers();
+    initscr();
+    curses_active = true;
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    set_escdelay(25);
+    curs_set(0);
+    if (has_colors()) {
+      start_color();
+      color_ = true;
+    }
+    bright_colors_ = color_ && COLORS >= 16;
+    shown_.fill(Cell{0, 255, 255});
+  }
+
+  ~TerminalPlatform() override { restore_terminal(); }
+
+  int poll_key() override {
+    check_end_signal();
+    present();
+    wtimeout(stdscr, poll_wait_ms);
+    return read_key();
+  }
+
+  int check_key() override {
+    check_end_signal();
+    struct pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&pfd, 1, 0) <= 0) return key::none;
+    wtimeout(stdscr, 0);
+    return read_key();
+  }
+
+  void discard_keys() override {
+    wtimeout(stdscr, 0);
+    wint_t ch;
+    while (wget_wch(stdscr, &ch) != ERR) {
+    }
+  }
+
+  void bell() override {
+    ::beep();
+  }
+
+  void present() override {
+    if (LINES < screen_rows || COLS < screen_cols) {
+      show_too_small();
+      return;
+    }
+    if (too_small_shown_) {
+      too_small_shown_ = false;
+      shown_.fill(Cell{0, 255, 255});
+      clearok(curscr, TRUE);
+    }
+    if (screen().version() == shown_version_ && !cursor_changed()) return;
+    for (int r = 1; r <= screen_rows; ++r) {
+      for (int c = 1; c <= screen_cols; ++c) {
+        const Cell& cell = screen().cell(r, c);
+        Cell& old = shown_[(r - 1) * screen_cols + (c - 1)];
+        if (cell == old) continue;
+        old = cell;
+        draw_cell(r, c, cell);
+      }
+    }
+    shown_version_ = screen().version();
+    place_cursor();
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+
+  bool color_display() const override { return color_; }
+
+  [[noreturn]] void start_program(std::string_view name) override {
+    std::filesystem::path path = program_path(name);
+    present();
+    reset_shell_mode();
+    std::fflush(stdout);
+    std::string arg0(name);
+    char* argv[] = {arg0.data(), nullptr};
+    ::execv(path.c_str(), argv);
+    int err = errno;
+    reset_prog_mode();
+    throw Error(err == ENOENT ? code::file_not_found : code::path_file_access, path.string());
+  }
+
+  [[noreturn]] void return_to_system() override {
+    restore_terminal();
+    std::exit(0);
+  }
+
+ private:
+  void check_end_signal() {
+    if (pending_end_signal) {
+      int sig = pending_end_signal;
+      restore_terminal();
+      std::_Exit(128 + sig);
+    }
+  }
+
+  int read_key() {
+    wint_t ch = 0;
+    int kind = wget_wch(stdscr, &ch);
+    if (kind == ERR) return key::none;
+    if (kind == KEY_CODE_YES) {
+      if (ch == KEY_RESIZE) {
+        shown_.fill(Cell{0, 255, 255});
+        clearok(curscr, TRUE);
+        present();
+        return key::none;
+      }
+      return terminal_keys::pc_key_code(static_cast<int>(ch), true);
+    }
+    if (ch == 27 && escape_sequence_follows()) return key::none;
+    return terminal_keys::pc_key_code(static_cast<int>(ch), false);
+  }
+
+  // An Escape that the terminal library could not decode is the start of an
+  // unknown sequence when more bytes follow at once; the whole sequence is
+  // dropped so that none of it is typed.
+  bool escape_sequence_follows() {
+    wtimeout(stdscr, 0);
+    wint_t ch;
+    if (wget_wch(stdscr, &ch) == ERR) return false;
+    if (ch == '[' || ch == 'O') {
+      while (wget_wch(stdscr, &ch) != ERR)
+        if (ch >= 0x40 && ch <= 0x7E) break;
+    }
+    return true;
+  }
+
+  short pair_for(int fg, int bg) {
+    int key = fg * 8 + bg;
+    auto it = pairs_.find(key);
+    if (it != pairs_.end()) return it->second;
+    short number = static_cast<short>(pairs_.size() + 1);
+    if (number >= COLOR_PAIRS) return 0;
+    short f = cga_to_curses[fg & 7];
+    if (bright_colors_ && fg >= 8) f = static_cast<short>(f + 8);
+    init_pair(number, f, cga_to_curses[bg & 7]);
+    pairs_.emplace(key, number);
+    return number;
+  }
+
+  void draw_cell(int r, int c, const Cell& cell) {
+    int fg = cell.fg & 15;
+    bool blink = (cell.fg & blink_attribute) != 0;
+    attr_t attrs = blink ? A_BLINK : A_NORMAL;
+    short pair = 0;
+    if (color_) {
+      pair = pair_for(fg, cell.bg & 7);
+      if (!bright_colors_ && fg >= 8) attrs |= A_BOLD;
+    } else if (cell.bg != 0) {
+      attrs |= A_REVERSE;
+    }
+    wchar_t wide[2] = {static_cast<wchar_t>(cp437::to_unicode(cell.ch)), 0};
+    cchar_t out;
+    setcchar(&out, wide, attrs, pair, nullptr);
+    mvwadd_wch(stdscr, r - 1, c - 1, &out);
+  }
+
+  bool cursor_changed() const {
+    return screen().cursor_visible() != cursor_shown_ ||
+           (screen().cursor_visible() &&
+            (screen().row() != cursor_row_ || screen().col() != cursor_col_));
+  }
+
+  void place_cursor() {
+    cursor_shown_ = screen().cursor_visible();
+    cursor_row_ = screen().row();
+    cursor_col_ = screen().col();
+    curs_set(cursor_shown_ ? 1 : 0);
+    wmove(stdscr, cursor_row_ - 1, cursor_col_ - 1);
+  }
+
+  void show_too_small() {
+    if (too_small_shown_ && last_lines_ == LINES && last_cols_ == COLS) return;
+    too_small_shown_ = true;
+    last_lines_ = LINES;
+    last_cols_ = COLS;
+    wattrset(stdscr, A_NORMAL);
+    werase(stdscr);
+    const char* lines[] = {"VELA needs a terminal of at least", "80 columns by 25 rows.",
+                           "Please enlarge this window."};
+    for (int i = 0; i < 3; ++i) mvwaddnstr(stdscr, i, 0, lines[i], COLS);
+    wrefresh(stdscr);
+  }
+
+  bool color_ = false;
+  bool bright_colors_ = false;
+  bool too_small_shown_ = false;
+  int last_lines_ = 0, last_cols_ = 0;
+  std::array<Cell, screen_rows * screen_cols> shown_{};
+  std::uint64_t shown_version_ = ~0ULL;
+  bool cursor_shown_ = false;
+  int cursor_row_ = 0, cursor_col_ = 0;
+  std::map<int, short> pairs_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> make_terminal_platform(std::string_view program_name) {
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    std::cerr << program_name << ": needs a terminal; start it from an interactive shell\n";
+    return nullptr;
+  }
+  return std::make_unique<TerminalPlatform>();
+}
+
+}  // namespace vela

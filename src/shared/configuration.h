@@ -1,0 +1,51 @@
+#pragma once
+// The configuration record VELA-DA3: where the two data disks are and which
+// screen colours to use.
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace vela {
+
+class Session;
+
+inline constexpr std::string_view configuration_file = "VELA-DA3";
+inline constexpr int configuration_record_length = 128;
+inline constexpr int location_width = 61;
+
+inline constexpr int neutral_foreground = 7;
+inline constexpr int neutral_background = 0;
+inline constexpr int neutral_border = 0;
+
+struct Configuration {
+  std::string driver_data_location;
+  std::string graph_data_location;
+  int foreground_color = neutral_foreground;
+  int background_color = neutral_background;
+  int border_color = neutral_border;
+  bool operator==(const Configuration&) const = default;
+};
+
+// Record 1 as stored: each location padded with blanks to 61 bytes, then the
+// three colours as signed 16-bit little-endian numbers.
+std::string encode_configuration(const Configuration& config);
+// Reads a record of up to 128 bytes; missing bytes count as blanks. Colours
+// outside their ranges (foreground 0-15, background 0-7, border 0-15) are
+// taken as the neutral colours, so a damaged file never leaves the screen
+// unreadable.
+Configuration decode_configuration(std::string_view record);
+// A location with its trailing blanks removed; leading blanks stay.
+std::string trim_location(std::string_view location);
+
+// Fails with 53 unless the file exists (it is opened for reading and closed).
+void require_file(Platform& platform, std::string_view dos_name);
+
+// Reads record 1 of VELA-DA3. Programs that use the locations trim them.
+Configuration read_configuration(Platform& platform, bool trim_locations);
+// Reads the configuration into the session and applies its colours.
+void load_configuration(Session& session, bool trim_locations = false);
+void apply_colors(Session& session);
+void write_configuration(Platform& platform, const Configuration& config);
+
+}  // namespace vela

@@ -1,0 +1,26 @@
+#pragma once
+// Numbers as the system writes and reads them.
+#include <string>
+#include <string_view>
+
+namespace vela {
+
+// The system's number form: a blank (or a minus sign), at most 7 significant
+// digits of the single-precision value, no trailing zeros, no trailing point,
+// no zero before the point of a value between -1 and 1 (" .5"). Values of
+// 10^7 or more, or below 10^-4, are written with an exponent, as " 1.5E+07".
+std::string number_text(double value);
+// A number printed as an item: its number text followed by one blank.
+std::string printed_number(double value);
+// The initial text of a field that edits a stored number: empty for 0.
+std::string initial_text(double stored);
+
+// The numeric value of a text: leading blanks skipped, an optional sign,
+// digits with an optional point and exponent, read up to the first character
+// that does not fit; 0 when the text does not start with a number.
+double numeric_value(std::string_view text);
+
+// floor(x * 10^n + 0.5) / 10^n
+double round_places(double x, int places);
+
+}  // namespace vela

@@ -1,0 +1,15 @@
+#include "shared/program.h"
+
+#include "shared/screen_frame.h"
+#include "shared/session.h"
+
+namespace vela {
+
+void start_text_mode(Session& s) { s.screen().show_cursor(false); }
+
+void hand_over(Session& s, std::string_view program, std::string_view loading) {
+  blink_area_name(s, loading);
+  s.platform().start_program(program);
+}
+
+}  // namespace vela

@@ -1,0 +1,21 @@
+#pragma once
+// The start of every program and the hand-over to the next one.
+#include <string_view>
+
+namespace vela {
+
+class Session;
+
+inline constexpr std::string_view loading_text = "Loading...                  ";  // 28 characters
+
+// Text mode with the hardware cursor hidden. Function keys already arrive as
+// key codes and the keyboard cannot break a program, so nothing else is
+// needed here.
+void start_text_mode(Session& s);
+
+// The blinking "Loading..." over the area name, then the named program in
+// place of this one. Fails with 53 when the program is not there.
+[[noreturn]] void hand_over(Session& s, std::string_view program,
+                            std::string_view loading = loading_text);
+
+}  // namespace vela
