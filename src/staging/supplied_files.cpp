@@ -2,7 +2,11 @@
 
 namespace vela::staging {
 
-// Each area that ships files adds its writer here.
-std::vector<SuppliedFileWriter> supplied_file_writers() { return {}; }
+void write_product_files(FileSystem& program_dir);
+void write_driver_disk_files(FileSystem& program_dir);
+
+std::vector<SuppliedFileWriter> supplied_file_writers() {
+  return {write_product_files, write_driver_disk_files};
+}
 
 }  // namespace vela::staging
