@@ -15,7 +15,7 @@ HeadlessPlatform& HeadlessPlatform::type(std::string_view text) {
 }
 
 HeadlessPlatform& HeadlessPlatform::key(int code) {
-  script_.push_back({code, false});
+  script_.push_back({code});
   return *this;
 }
 
@@ -27,6 +27,18 @@ HeadlessPlatform& HeadlessPlatform::idle(int polls) {
 HeadlessPlatform& HeadlessPlatform::key_during_work(int code) {
   script_.push_back({code, true});
   return *this;
+}
+
+HeadlessPlatform& HeadlessPlatform::type_while_busy(std::string_view text) {
+  for (char c : text) script_.push_back({static_cast<unsigned char>(c), false, true});
+  return *this;
+}
+
+void HeadlessPlatform::buffer_busy_keys() {
+  while (!script_.empty() && script_.front().while_busy) {
+    type_ahead_.push_back(script_.front().key);
+    script_.pop_front();
+  }
 }
 
 HeadlessPlatform& HeadlessPlatform::type_ahead(std::string_view text) {
@@ -45,6 +57,7 @@ int HeadlessPlatform::poll_key() {
   if (script_.empty()) throw ScriptEnded{};
   Item item = script_.front();
   script_.pop_front();
+  buffer_busy_keys();
   return item.key;
 }
 
@@ -57,6 +70,7 @@ int HeadlessPlatform::check_key() {
   if (script_.empty() || !script_.front().during_work) return 0;
   int k = script_.front().key;
   script_.pop_front();
+  buffer_busy_keys();
   return k;
 }
 

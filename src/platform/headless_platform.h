@@ -28,6 +28,9 @@ class HeadlessPlatform : public Platform {
   HeadlessPlatform& key_during_work(int code);
   // Keys already waiting in the buffer: discarded when a field begins.
   HeadlessPlatform& type_ahead(std::string_view text);
+  // Keys typed while the program is busy with the key before them: they wait
+  // in the buffer, so the next field or wait that discards keys loses them.
+  HeadlessPlatform& type_while_busy(std::string_view text);
 
   int poll_key() override;
   int check_key() override;
@@ -57,9 +60,11 @@ class HeadlessPlatform : public Platform {
 
  private:
   struct Item {
-    int key;     // 0: an idle poll
-    bool during_work;
+    int key;  // 0: an idle poll
+    bool during_work = false;
+    bool while_busy = false;
   };
+  void buffer_busy_keys();
   std::deque<Item> script_;
   std::deque<int> type_ahead_;
   int bells_ = 0;

@@ -1,0 +1,78 @@
+#include "shared/configuration.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/error.h"
+#include "shared/session.h"
+#include "support/program_dir.h"
+
+namespace vela {
+namespace {
+
+TEST(ConfigurationRecord, BytesOfTheRecord) {
+  std::string bytes = encode_configuration(test::sample_configuration());
+  ASSERT_EQ(bytes.size(), 128u);
+  EXPECT_EQ(bytes.substr(0, 61), "A:" + std::string(59, ' '));
+  EXPECT_EQ(bytes.substr(61, 61), "B:" + std::string(59, ' '));
+  EXPECT_EQ(bytes.substr(122), std::string("\x0E\x00\x01\x00\x01\x00", 6));
+  EXPECT_EQ(decode_configuration(bytes).foreground_color, 14);
+}
+
+TEST(ConfigurationRecord, TrimmingRemovesOnlyTrailingBlanks) {
+  EXPECT_EQ(trim_location(std::string(61, ' ')), "");
+  EXPECT_EQ(trim_location("B:" + std::string(59, ' ')), "B:");
+  EXPECT_EQ(trim_location("  C:VELA\\  "), "  C:VELA\\");
+}
+
+TEST(ConfigurationRecord, DamagedRecordsTakeTheNeutralColours) {
+  // Short files: missing location bytes read as blanks, missing colours as neutral.
+  Configuration short_one = decode_configuration("DRIVERS\\");
+  EXPECT_EQ(trim_location(short_one.driver_data_location), "DRIVERS\\");
+  EXPECT_EQ(short_one.graph_data_location, std::string(61, ' '));
+  EXPECT_EQ(short_one.foreground_color, 7);
+  EXPECT_EQ(short_one.background_color, 0);
+  EXPECT_EQ(short_one.border_color, 0);
+  // Numbers out of range, each on its own.
+  Configuration c = test::sample_configuration();
+  c.foreground_color = 16;
+  c.background_color = 8;
+  c.border_color = -1;
+  Configuration read = decode_configuration(encode_configuration(c));
+  EXPECT_EQ(read.foreground_color, 7);
+  EXPECT_EQ(read.background_color, 0);
+  EXPECT_EQ(read.border_color, 0);
+  c = test::sample_configuration();
+  c.background_color = 9;
+  read = decode_configuration(encode_configuration(c));
+  EXPECT_EQ(read.foreground_color, 14);
+  EXPECT_EQ(read.background_color, 0);
+}
+
+TEST(ConfigurationFile, ReadWriteAndTheExistenceTest) {
+  test::ProgramDir dir;
+  HeadlessPlatform p(dir.path());
+  try {
+    read_configuration(p, true);
+    FAIL() << "read without the file";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.code(), 53);
+  }
+  EXPECT_FALSE(dir.exists("VELA-DA3"));  // the existence test created nothing
+  EXPECT_THROW(write_configuration(p, test::sample_configuration()), Error);
+
+  dir.write("VELA-DA3", std::string(128, ' '));
+  write_configuration(p, test::sample_configuration());
+  EXPECT_EQ(dir.read("VELA-DA3"), encode_configuration(test::sample_configuration()));
+  Configuration trimmed = read_configuration(p, true);
+  EXPECT_EQ(trimmed.driver_data_location, "A:");
+  EXPECT_EQ(read_configuration(p, false).driver_data_location.size(), 61u);
+
+  Session s(p, EditorVariant::standard);
+  load_configuration(s);
+  EXPECT_EQ(s.screen().fg(), 14);
+  EXPECT_EQ(s.screen().bg(), 1);
+  EXPECT_EQ(s.screen().border(), 1);
+}
+
+}  // namespace
+}  // namespace vela

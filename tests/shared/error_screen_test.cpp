@@ -1,0 +1,90 @@
+#include "shared/error_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+#include "shared/session.h"
+#include "support/program_dir.h"
+
+namespace vela {
+namespace {
+
+constexpr ErrorScreenSettings crossover{"Crossover Design Menu",
+                                        "Press ENTER or ESCAPE key to return to CROSSOVER DESIGN MENU", true};
+
+class ErrorScreen : public ::testing::Test {
+ protected:
+  ErrorScreen() {
+    s.config() = test::sample_configuration();
+    s.normal();
+  }
+  test::ProgramDir dir;
+  HeadlessPlatform p{dir.path()};
+  Session s{p, EditorVariant::standard};
+};
+
+TEST(ErrorMessages, TableLookup) {
+  const std::pair<int, const char*> cases[] = {
+      {53, "File not found"}, {61, "Disk full"}, {9, "Subsript out of range"}, {76, "Path not found"},
+      {27, "Out of paper"},   {1, "NEXT without FOR"}, {21, "Undefined"}, {56, "Undefined"},
+      {77, "Undefined"},      {0, "Undefined"},         {-1, "Undefined"}};
+  for (auto [code, text] : cases) EXPECT_EQ(error_message(code), text) << code;
+  EXPECT_EQ(error_code_line(61), "ERROR CODE: 61.    Disk full");
+}
+
+TEST_F(ErrorScreen, LayoutInNeutralColours) {
+  p.key(key::f1).key(key::up).type("x").key(key::enter);
+  show_error_screen(s, 61, crossover);
+  EXPECT_EQ(p.text(1, 1, 21), "ONLINE: Error Control");
+  EXPECT_EQ(p.text(1, 52, 29), "ESCAPE: Crossover Design Menu");
+  EXPECT_EQ(p.text(9, 26, 28), "ERROR CODE: 61.    Disk full");
+  EXPECT_EQ(p.text(9, 25, 1), " ");
+  EXPECT_EQ(p.text(11, 18, 45), "Consult User's Manual for further information");
+  EXPECT_EQ(p.text(16, 10, 60), "Press ENTER or ESCAPE key to return to CROSSOVER DESIGN MENU");
+  EXPECT_EQ(p.row_text(20), std::string(80, '\xC4'));
+  EXPECT_EQ(p.screen().cell(9, 26).fg, 7);
+  EXPECT_EQ(p.screen().cell(9, 26).bg, 0);
+  EXPECT_EQ(s.config().foreground_color, 7);
+  EXPECT_TRUE(p.script_done());  // F1, cursor up and x did not dismiss it
+}
+
+TEST_F(ErrorScreen, WaitingKeysDismissItOnlyWhereTheyAreNotDiscarded) {
+  p.type_ahead("\r");
+  p.key(key::escape);
+  show_error_screen(s, 53, crossover);
+  EXPECT_TRUE(p.script_done());  // the waiting Enter was thrown away; Escape closed it
+
+  ErrorScreenSettings main_menu{"Main Menu", "Press ENTER or ESCAPE key to return to MAIN MENU", false};
+  p.type_ahead("\r");
+  show_error_screen(s, 53, main_menu);  // returns at once on the waiting Enter
+  EXPECT_EQ(p.text(9, 24, 33), "ERROR CODE: 53.    File not found");  // 33 characters: the half goes right
+}
+
+TEST_F(ErrorScreen, QuitFrameVariant) {
+  p.key(key::enter);
+  show_error_screen(s, 53, {"Quit/Product ID", "Press ENTER or ESCAPE key to return to QUIT MENU", true,
+                            FrameVariant::quit});
+  EXPECT_EQ(p.row_text(19), std::string(80, '\xC4'));
+  EXPECT_EQ(p.row_text(24), std::string(80, '\xC4'));
+  EXPECT_NE(p.row_text(20), std::string(80, '\xC4'));
+}
+
+TEST_F(ErrorScreen, LocalRetryPromptsOnRow23) {
+  p.screen().write_at(10, 1, "graph stays");
+  p.type("q\rN\r");
+  EXPECT_EQ(ask_try_again(s, 71), RetryChoice::give_up);
+  EXPECT_EQ(p.text(23, 22, 35), "Disk not ready.  Try Again? (Y/N) N");
+  EXPECT_EQ(p.text(10, 1, 11), "graph stays");
+  p.type("y\r");
+  EXPECT_EQ(ask_try_again(s, 71), RetryChoice::retry);
+  p.key(key::escape);
+  EXPECT_EQ(ask_try_again(s, 71), RetryChoice::escape);
+  p.key(key::enter);
+  EXPECT_EQ(press_enter_to_retry(s, 53), RetryChoice::retry);
+  EXPECT_EQ(p.text(23, 22, 41), "File not found.  Press ENTER to try again");
+  p.key(key::escape);
+  EXPECT_EQ(press_enter_to_retry(s, 53), RetryChoice::escape);
+}
+
+}  // namespace
+}  // namespace vela
