@@ -46,7 +46,7 @@ HeadlessPlatform& HeadlessPlatform::type_ahead(std::string_view text) {
   return *this;
 }
 
-int HeadlessPlatform::poll_key() {
+int HeadlessPlatform::wait_for_key(int) {
   ++polls_;
   host_time_ += seconds_per_poll_;
   if (!type_ahead_.empty()) {

@@ -32,7 +32,6 @@ class HeadlessPlatform : public Platform {
   // in the buffer, so the next field or wait that discards keys loses them.
   HeadlessPlatform& type_while_busy(std::string_view text);
 
-  int poll_key() override;
   int check_key() override;
   void discard_keys() override;
   void bell() override { ++bells_; }
@@ -57,6 +56,9 @@ class HeadlessPlatform : public Platform {
   std::string row_text(int row) const;
   // The row with trailing blanks removed.
   std::string row_trimmed(int row) const;
+
+ protected:
+  int wait_for_key(int wait_ms) override;
 
  private:
   struct Item {

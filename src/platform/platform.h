@@ -14,6 +14,12 @@
 
 namespace vela {
 
+// Milliseconds a poll waits for a key: the line editor's 56 polls per blink
+// make about half a second. The clock variant of the editor blinks every 6
+// polls, so its polls wait longer.
+inline constexpr int standard_poll_ms = 9;
+inline constexpr int clock_poll_ms = 84;
+
 class Platform {
  public:
   explicit Platform(std::filesystem::path program_dir, Clock::Source host_now);
@@ -28,8 +34,9 @@ class Platform {
   Printer& printer() { return printer_; }
 
   // One keyboard poll for a program that waits for input: the key code of a
-  // waiting key, or 0 after a short wait (a few milliseconds) with none.
-  virtual int poll_key() = 0;
+  // waiting key, or 0 after a short wait with none. The wait ends as soon as
+  // a key comes.
+  int poll_key(int wait_ms = standard_poll_ms) { return wait_for_key(wait_ms); }
   // A check without waiting, for long computations that watch for Escape.
   virtual int check_key() = 0;
   // Throws away every keystroke already waiting.
@@ -48,6 +55,7 @@ class Platform {
   [[noreturn]] virtual void return_to_system() = 0;
 
  protected:
+  virtual int wait_for_key(int wait_ms) = 0;
   // Fails with 53 unless the program directory holds the named program.
   std::filesystem::path program_path(std::string_view name) const;
 

@@ -36,9 +36,12 @@ void Screen::locate(int row, int col) {
 
 void Screen::write_char(std::uint8_t ch) {
   if (row_ > screen_rows) return;
-  cells_[(row_ - 1) * screen_cols + (col_ - 1)] =
-      Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
-  ++version_;
+  Cell& target = cells_[(row_ - 1) * screen_cols + (col_ - 1)];
+  Cell written{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  if (!(target == written)) {
+    target = written;
+    ++version_;
+  }
   if (++col_ > screen_cols) {
     if (row_ < screen_rows) {
       col_ = 1;

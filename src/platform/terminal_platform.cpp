@@ -25,10 +25,6 @@
 namespace vela {
 namespace {
 
-// Milliseconds a poll waits for a key: with the editor's 56 polls per blink
-// the cursor mark changes about twice a second.
-constexpr int poll_wait_ms = 9;
-
 volatile std::sig_atomic_t pending_end_signal = 0;
 bool curses_active = false;
 
@@ -96,10 +92,10 @@ class TerminalPlatform final : public Platform {
 
   ~TerminalPlatform() override { restore_terminal(); }
 
-  int poll_key() override {
+  int wait_for_key(int wait_ms) override {
     check_end_signal();
     present();
-    wtimeout(stdscr, poll_wait_ms);
+    wtimeout(stdscr, wait_ms);
     return read_key();
   }
 

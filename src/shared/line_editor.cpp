@@ -86,7 +86,8 @@ class LineEditor {
         screen_.write_char(blink_phase_ ? '_' : ' ');
         screen_.locate(row, col);
       }
-      int k = s_.platform().poll_key();
+      int k = s_.platform().poll_key(s_.variant() == EditorVariant::clock ? clock_poll_ms
+                                                                          : standard_poll_ms);
       if (k != key::none) return k;
       if (s_.variant() == EditorVariant::clock) draw_clock(s_);
     }
