@@ -87,6 +87,17 @@ e2e_wait_gone() {
   e2e_fail "the screen kept showing: $text"
 }
 
+# Waits until row n of the screen matches an extended regular expression.
+e2e_wait_row() {
+  local row=$1 pattern=$2 seconds=${3:-10}
+  local deadline=$((SECONDS + seconds))
+  while [ $SECONDS -le $deadline ]; do
+    if e2e_row "$row" 2>/dev/null | grep -qE -- "$pattern"; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "row $row never matched: $pattern"
+}
+
 # Row n (1-25) of the screen.
 e2e_row() { e2e_screen | sed -n "${1}p"; }
 

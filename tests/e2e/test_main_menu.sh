@@ -19,7 +19,7 @@ grep -qF "To select: type a number from 1 to 7 and press ENTER (◄──┘) ke
 grep -qF "To correct: use cursor left (◄-) and cursor right (-►) keys" <<<"$screen" \
   || e2e_fail "correct help line"
 grep -qF "Select option > " <<<"$screen" || e2e_fail "prompt"
-[[ "$(e2e_row 1)" =~ (AM|PM)$ ]] || e2e_fail "no clock at the end of row 1"
+e2e_wait_row 1 '[ 0-9][0-9]:[0-5][0-9]:[0-5][0-9] (AM|PM)$'
 
 # Ctrl+C, Ctrl+Z and Ctrl+\ change nothing.
 e2e_keys C-c C-z 'C-\'
