@@ -12,14 +12,7 @@
 namespace vela {
 namespace {
 
-int code_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.code();
-  }
-  return 0;
-}
+using test::error_code_of;
 
 TEST(DosNames, EightDotThreeRule) {
   const std::pair<const char*, bool> cases[] = {
@@ -59,7 +52,7 @@ TEST_F(Files, LocationsMapToFoldersWithoutRegardToCase) {
   // A location without its back slash gives a different name, not an error,
   // as long as the name it makes is still a DOS name.
   EXPECT_EQ(fs.resolve("DRVBRAND.DAT"), dir / "DRVBRAND.DAT");
-  EXPECT_EQ(code_of([&] { fs.resolve("DRIVERSBRAND.DAT"); }), 64);
+  EXPECT_EQ(error_code_of([&] { fs.resolve("DRIVERSBRAND.DAT"); }), 64);
   EXPECT_EQ(fs.resolve("BRAND.DAT"), dir / "BRAND.DAT");
 }
 
@@ -69,8 +62,8 @@ TEST_F(Files, DriveLettersComeFromTheDriveTable) {
   EXPECT_EQ(fs.resolve("A:BRAND.DAT"), dir / "floppy/BRAND.DAT");
   EXPECT_EQ(fs.resolve("a:vela\\x.dat"), dir / "floppy/VELA/X.DAT");
   EXPECT_EQ(fs.resolve("A:\\VELA\\X.DAT"), dir / "floppy/VELA/X.DAT");
-  EXPECT_EQ(code_of([&] { fs.resolve("B:BRAND.DAT"); }), 71);  // its folder is missing
-  EXPECT_EQ(code_of([&] { fs.resolve("C:BRAND.DAT"); }), 71);  // not in the table
+  EXPECT_EQ(error_code_of([&] { fs.resolve("B:BRAND.DAT"); }), 71);  // its folder is missing
+  EXPECT_EQ(error_code_of([&] { fs.resolve("C:BRAND.DAT"); }), 71);  // not in the table
 }
 
 TEST_F(Files, AbsoluteHostPathsAreAccepted) {
@@ -80,13 +73,13 @@ TEST_F(Files, AbsoluteHostPathsAreAccepted) {
 
 TEST_F(Files, BadNamesNeverReachTheHost) {
   for (const char* name : {"BRAND.DATA", "A.B.C", "TOOLONGNAME", "X*", "DRIVERS\\", "", "1:X"})
-    EXPECT_EQ(code_of([&] { fs.resolve(name); }), 64) << name;
-  EXPECT_EQ(code_of([&] { fs.resolve("NOFOLDER\\X.DAT"); }), 76);
+    EXPECT_EQ(error_code_of([&] { fs.resolve(name); }), 64) << name;
+  EXPECT_EQ(error_code_of([&] { fs.resolve("NOFOLDER\\X.DAT"); }), 76);
 }
 
 TEST_F(Files, MissingFilesAndHostFaultsBecomeErrorCodes) {
-  EXPECT_EQ(code_of([&] { fs.require_file("VELA-DA3"); }), 53);
-  EXPECT_EQ(code_of([&] { fs.read_all("VELA-DA3"); }), 53);
+  EXPECT_EQ(error_code_of([&] { fs.require_file("VELA-DA3"); }), 53);
+  EXPECT_EQ(error_code_of([&] { fs.read_all("VELA-DA3"); }), 53);
   dir.write("VELA-DA3", "x");
   fs.require_file("vela-da3");
   const std::pair<int, int> faults[] = {{EACCES, 75}, {EROFS, 70}, {ENOSPC, 61}, {ENOENT, 53},
@@ -95,8 +88,8 @@ TEST_F(Files, MissingFilesAndHostFaultsBecomeErrorCodes) {
     fs.set_fault_hook([err = err](FileOp op, const std::filesystem::path&) {
       return op == FileOp::write ? err : 0;
     });
-    EXPECT_EQ(code_of([&] { RecordFile(fs, "VELA-DA3", 128).write(1, "y"); }), code) << err;
-    EXPECT_EQ(code_of([&] { fs.write_all("OTHER", "y"); }), code) << err;
+    EXPECT_EQ(error_code_of([&] { RecordFile(fs, "VELA-DA3", 128).write(1, "y"); }), code) << err;
+    EXPECT_EQ(error_code_of([&] { fs.write_all("OTHER", "y"); }), code) << err;
   }
   EXPECT_EQ(dir.read("VELA-DA3"), "x");
 }
@@ -112,7 +105,7 @@ TEST_F(Files, RecordsPastTheEndReadAsBlanks) {
   }
   EXPECT_EQ(dir.read("DATA.DAT").size(), 8u);
   RecordFile f(fs, "DATA.DAT", 4);
-  EXPECT_EQ(code_of([&] { f.read(0); }), 63);
+  EXPECT_EQ(error_code_of([&] { f.read(0); }), 63);
 }
 
 TEST_F(Files, FindListsMatchingNamesAndAFailingSearchEndsTheList) {
@@ -133,7 +126,7 @@ TEST_F(Files, TextItemsWithQuotedCommasAndCrLfLines) {
   EXPECT_EQ(in.read_item(), "unterminated, quote");
   EXPECT_EQ(in.read_item(), "last");
   EXPECT_TRUE(in.eof());
-  EXPECT_EQ(code_of([&] { in.read_item(); }), 62);
+  EXPECT_EQ(error_code_of([&] { in.read_item(); }), 62);
 
   {
     TextWriter out(fs, "OUT.TXT");
@@ -150,9 +143,9 @@ TEST_F(Files, PrinterFailuresAreDeviceFaultOrOutOfPaper) {
   printer.print_line("line 2");
   EXPECT_EQ(dir.read("PRINTER.TXT"), "REPORT\r\nline 2\r\n");
   fs.set_fault_hook([](FileOp op, const std::filesystem::path&) { return op == FileOp::write ? ENOSPC : 0; });
-  EXPECT_EQ(code_of([&] { printer.print_line("x"); }), 27);
+  EXPECT_EQ(error_code_of([&] { printer.print_line("x"); }), 27);
   fs.set_fault_hook([](FileOp op, const std::filesystem::path&) { return op == FileOp::open ? EACCES : 0; });
-  EXPECT_EQ(code_of([&] { printer.print_line("x"); }), 25);
+  EXPECT_EQ(error_code_of([&] { printer.print_line("x"); }), 25);
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ void ProgramDir::write_configuration(const Configuration& c) const {
   write(configuration_file, encode_configuration(c));
 }
 
+int error_code_of(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Error& e) {
+    return e.code();
+  }
+  return 0;
+}
+
 Configuration sample_configuration() {
   Configuration c;
   c.driver_data_location = "A:";

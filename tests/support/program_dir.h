@@ -1,6 +1,7 @@
 #pragma once
 // A temporary program directory for one test, with a headless platform on it.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,9 @@ RunEnd run_headless(HeadlessPlatform& platform, Run run) {
   }
   return end;
 }
+
+// The error code an action fails with, or 0 when it succeeds.
+int error_code_of(const std::function<void()>& action);
 
 // The configuration staged programs are tested with: "A:" and "B:", 14 on 1, border 1.
 Configuration sample_configuration();
