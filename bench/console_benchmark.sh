@@ -28,10 +28,11 @@ sleep 10
 t1=$(cpu_ticks); s1=$(date +%s.%N)
 idle_bytes=$(stat -c %s "$out")
 e2e_tmux pipe-pane -t "$E2E_SESSION"
-wall=$(echo "$s1 - $s0" | bc -l)
-cpu_pct=$(echo "($t1 - $t0) / $hz / $wall * 100" | bc -l)
+calc() { awk "BEGIN { print $1 }"; }
+wall=$(calc "$s1 - $s0")
+cpu_pct=$(calc "($t1 - $t0) / $hz / $wall * 100")
 printf 'idle main menu: CPU %.2f %% of one core over %.1f s\n' "$cpu_pct" "$wall"
-printf 'idle main menu: %.0f bytes/s to the terminal\n' "$(echo "$idle_bytes / $wall" | bc -l)"
+printf 'idle main menu: %.0f bytes/s to the terminal\n' "$(calc "$idle_bytes / $wall")"
 
 # Bytes per typed character: type into the menu field (3 characters at most,
 # then Backspace them again), the clock running meanwhile is included.
@@ -47,8 +48,8 @@ sleep 0.2
 s1=$(date +%s.%N)
 e2e_tmux pipe-pane -t "$E2E_SESSION"
 typed_bytes=$(stat -c %s "$out")
-wall=$(echo "$s1 - $s0" | bc -l)
-per_key=$(echo "($typed_bytes - $idle_bytes / 10 * $wall) / 40" | bc -l)
+wall=$(calc "$s1 - $s0")
+per_key=$(calc "($typed_bytes - $idle_bytes / 10 * $wall) / 40")
 printf 'typing: %.1f bytes per key (clock share removed)\n' "$per_key"
 
 # Hand-over: entry 7 starts a copy of the main menu in place of the quit

@@ -3,7 +3,7 @@
 # As root it uses apt-get; otherwise it says exactly what to install.
 set -euo pipefail
 
-packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term)
+packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term procps)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
