@@ -1,0 +1,72 @@
+// Failures end on the error screen; it goes on at the Utilities Menu, in the
+// neutral colours, or reads the configuration again when that failed.
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+#include "utilities_fixture.h"
+
+namespace vela {
+namespace {
+
+class UtilitiesErrors : public test::UtilitiesTest, public ::testing::Test {
+ protected:
+  void expect_error_screen(const std::string& code_line) {
+    EXPECT_EQ(p.text(1, 1, 21), "ONLINE: Error Control");
+    EXPECT_EQ(p.text(1, 59, 22), "ESCAPE: Utilities Menu");
+    int col = (80 - static_cast<int>(code_line.size()) + 1) / 2;
+    EXPECT_EQ(p.text(9, col, static_cast<int>(code_line.size())), code_line);
+    EXPECT_EQ(p.row_trimmed(16), std::string(13, ' ') + "Press ENTER or ESCAPE key to return to UTILITIES MENU");
+  }
+};
+
+// A Qts of 1.111111 makes 1.1111111 / Qts exactly 1, so the sealed volume
+// would be divided by 0.
+TEST_F(UtilitiesErrors, ZeroDivisorOfTheSealedBoxEndsOnTheErrorScreen) {
+  p.type("9\r30\r1.111111\r50\r");
+  run();
+  expect_error_screen("ERROR CODE: 11.    Division by zero");
+  EXPECT_EQ(p.row_trimmed(8), "");  // nothing of the results is shown
+}
+
+TEST_F(UtilitiesErrors, AfterAnErrorTheMenuComesBackInTheNeutralColoursAndStaysSo) {
+  p.type("9\r30\r1.111111\r50\r");
+  p.type_while_busy("\r");  // typed before the error screen came up: discarded
+  p.key(key::f1).key(key::up).key(key::escape).type("9\r");
+  run();
+  EXPECT_EQ(p.text(1, 1, 30), "ONLINE: Approximate Box Design");
+  EXPECT_EQ(p.screen().cell(4, 20).fg, 7);
+  EXPECT_EQ(p.screen().cell(4, 20).bg, 0);
+  EXPECT_EQ(p.screen().cell(3, 23).fg, 0);  // reverse video of the neutral pair
+  EXPECT_EQ(p.screen().cell(3, 23).bg, 7);
+}
+
+TEST_F(UtilitiesErrors, TheCalculatorWorksAgainAfterTheError) {
+  p.type("9\r30\r1.111111\r50\r").key(key::enter).type("9\r30\r.4\r50\r");
+  run();
+  EXPECT_EQ(field(15), " 7.44");
+}
+
+TEST_F(UtilitiesErrors, AMissingConfigurationIsReadAgainAfterItsErrorScreen) {
+  std::filesystem::remove(dir / "VELA-DA3");
+  run();
+  expect_error_screen("ERROR CODE: 53.    File not found");
+  // Enter reads the configuration again, which fails again.
+  p.screen().clear();
+  p.key(key::enter);
+  run();
+  expect_error_screen("ERROR CODE: 53.    File not found");
+}
+
+TEST_F(UtilitiesErrors, AMissingMainMenuProgramReturnsToTheUtilitiesMenu) {
+  std::filesystem::remove(dir / "VELA-2");
+  p.type("10\r");
+  run();
+  expect_error_screen("ERROR CODE: 53.    File not found");
+  p.type("10\r").key(key::enter);
+  run();
+  EXPECT_EQ(p.text(1, 1, 22), "ONLINE: Utilities Menu");
+  EXPECT_EQ(p.screen().cell(4, 17).fg, 7);  // the configuration is not read again
+}
+
+}  // namespace
+}  // namespace vela
