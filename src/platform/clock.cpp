@@ -62,14 +62,14 @@ long long Clock::local_now() const {
 
 std::string Clock::date_text() const {
   Civil c = civil_from_days(floor_div(local_now(), seconds_per_day));
-  char buf[16];
+  char buf[48];
   std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", c.month, c.day, c.year % 10000);
   return buf;
 }
 
 std::string Clock::time_text() const {
   long long s = local_now() - floor_div(local_now(), seconds_per_day) * seconds_per_day;
-  char buf[16];
+  char buf[48];
   std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
   return buf;
 }

@@ -41,7 +41,7 @@ std::string number_text(double value) {
     out += d.digits.substr(0, 1);
     if (n > 1) out += "." + d.digits.substr(1);
     int e = d.exponent - 1;
-    char buf[8];
+    char buf[24];
     std::snprintf(buf, sizeof buf, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
     return out + buf;
   }

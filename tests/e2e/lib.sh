@@ -58,7 +58,7 @@ e2e_start_shell() {
 e2e_keys() { e2e_tmux send-keys -t "$E2E_SESSION" "$@"; }
 
 # Types literal text.
-e2e_type() { e2e_tmux send-keys -t "$E2E_SESSION" -l "$1"; }
+e2e_type() { e2e_tmux send-keys -t "$E2E_SESSION" -l -- "$1"; }
 
 e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_SESSION"; }
 

@@ -1,0 +1,61 @@
+#include "crossover/crossover.h"
+
+#include "crossover/filter_design.h"
+#include "crossover/impedance.h"
+#include "crossover/layout.h"
+#include "crossover/lpad.h"
+#include "crossover/menus.h"
+#include "platform/error.h"
+#include "shared/configuration.h"
+#include "shared/error_screen.h"
+#include "shared/program.h"
+#include "shared/session.h"
+
+namespace vela::crossover {
+namespace {
+
+constexpr MenuOption crossover_options[] = {
+    {4, "1.  Filter Network Design"},
+    {6, "2.  Impedance Correction"},
+    {8, "3.  Crossover Utilities"},
+    {10, "4.  RETURN to MAIN MENU"},
+};
+constexpr Menu crossover_menu{"Crossover Design Menu", "Main Menu", crossover_options};
+
+// The sub-menus of options 1 to 3.
+void (*const submenus[])(Session&) = {filter_network_menu, impedance_menu, crossover_utilities_menu};
+
+constexpr ErrorScreenSettings error_settings{
+    crossover_menu_escape, "Press ENTER or ESCAPE key to return to CROSSOVER DESIGN MENU", true};
+
+// The home of the program; it ends only by handing over to the main menu.
+[[noreturn]] void crossover_design_menu(Session& s) {
+  const int last = static_cast<int>(std::size(crossover_options));
+  for (int option = choose(s, crossover_menu); option != last; option = choose(s, crossover_menu))
+    submenus[option - 1](s);
+  hand_over(s, main_menu_program, loading);
+}
+
+}  // namespace
+
+// A failure while the configuration is read leads back to reading it; any
+// other failure leads to the Crossover Design Menu at once, in the neutral
+// colours the error screen left.
+void run(Platform& platform) {
+  Session s(platform, EditorVariant::standard);
+  start_text_mode(s);
+  bool configured = false;
+  for (;;) {
+    try {
+      if (!configured) {
+        load_configuration(s);
+        configured = true;
+      }
+      crossover_design_menu(s);
+    } catch (const std::exception& e) {
+      show_error_screen(s, failure_code(e), error_settings);
+    }
+  }
+}
+
+}  // namespace vela::crossover

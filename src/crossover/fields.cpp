@@ -1,0 +1,39 @@
+#include "crossover/fields.h"
+
+#include "crossover/layout.h"
+#include "shared/number_format.h"
+#include "shared/session.h"
+
+namespace vela::crossover {
+
+NumberEntry enter_number(Session& s, int row, float shown) {
+  EditResult r = edit_field(s, row, value_column, value_width, initial_text(shown), number_length);
+  return {r.escape, r.up, static_cast<float>(numeric_value(r.text))};
+}
+
+EditResult enter_text(Session& s, int row, int max_length) {
+  return edit_field(s, row, value_column, value_width, "", max_length);
+}
+
+Answer ask_answer(Session& s, int row, int max_length, bool clear_first) {
+  return ask_yes_no(s, row, value_column, max_length, true, clear_first ? value_width : 0);
+}
+
+void blank_answer(Session& s, int row) { s.screen().write_at(row, value_column, "   "); }
+
+void clear_value(Session& s, int row) {
+  s.normal();
+  s.screen().write_at(row, value_column, std::string(value_width, ' '));
+}
+
+void show_value(Session& s, int row, float value) {
+  clear_value(s, row);
+  s.screen().write_at(row, value_column, printed_number(value));
+}
+
+void write_label(Session& s, int row, std::string_view text) {
+  s.normal();
+  s.screen().write_at(row, label_end_column + 1 - static_cast<int>(text.size()), text);
+}
+
+}  // namespace vela::crossover

@@ -1,0 +1,117 @@
+#include "crossover/impedance.h"
+
+#include "crossover/arithmetic.h"
+#include "crossover/layout.h"
+#include "crossover/menus.h"
+#include "platform/error.h"
+
+namespace vela::crossover {
+namespace {
+
+constexpr MenuOption impedance_options[] = {
+    {4, "1.  Driver Resonace Correction"},
+    {6, "2.  Correct for Impedance Via Inductance"},
+    {8, "3.  Correct for Impedance Via Impedance Curve"},
+    {10, "4.  RETURN to CROSSOVER MENU"},
+};
+constexpr Menu impedance_menu_table{"Impedance Correction", crossover_menu_escape, impedance_options};
+
+constexpr Stroke correction_stroke[] = {{5, 16, 9}};
+constexpr Label resonance_parts[] = {{7, 14, "(R 1)"}, {9, 14, "(L 1)"}, {11, 14, "(C 1)"}};
+constexpr Label resistor_capacitor_parts[] = {{7, 14, "(R 1)"}, {11, 14, "(C 1)"}};
+
+constexpr std::string_view parameters = "ENTER FOLLOWING PARAMETERS";
+constexpr std::string_view circuit = "VALUES OF CORRECTION CIRCUIT";
+constexpr std::string_view recalculate = "Recalculate? (Y/N)";
+constexpr std::string_view resistor = "R1, Resistor (ohms)";
+constexpr std::string_view capacitor = "C1, Capacitor (uF)";
+
+constexpr Label resonance_labels[] = {
+    {3, 40, parameters},
+    {4, 37, "Driver Resonant Freq, Fs (Hz)"},
+    {5, 52, "Q at Resonance"},
+    {6, 44, "Impedance at Fs (ohms)"},
+    {7, 43, "DC Resistance Re (ohms)"},
+    {9, 38, circuit},
+    {10, 47, resistor},
+    {11, 49, "L1, Inductor (mH)"},
+    {12, 48, capacitor},
+    {14, 48, recalculate},
+};
+constexpr Label inductance_labels[] = {
+    {3, 40, parameters}, {4, 44, "Driver Inductance (mH)"}, {5, 35, "Driver DC resistance, Re (ohms)"},
+    {7, 38, circuit},    {8, 47, resistor},                 {9, 48, capacitor},
+    {11, 48, recalculate},
+};
+constexpr Label curve_labels[] = {
+    {3, 40, parameters}, {4, 36, "Lowest Impedance=R/Min (ohms)"}, {5, 37, "Freq where R=twice R/Min (Hz)"},
+    {7, 38, circuit},    {8, 47, resistor},                         {9, 48, capacitor},
+    {11, 48, recalculate},
+};
+
+constexpr Range frequency{1, 20000};
+constexpr Range ohms{0.1f, 1000};
+
+// Re must stay below Zfs; when it does not, Zfs is asked again.
+constexpr FormInput resonance_inputs[] = {
+    {4, frequency, 0, 0},
+    {5, {0.01f, 1000}, 0, 1},
+    {6, ohms, 1, 2},
+    {7, ohms, 2, 2, 2},
+};
+constexpr FormInput inductance_inputs[] = {{4, {0.01f, 1000}, 0, 0}, {5, ohms, 0, 1}};
+constexpr FormInput curve_inputs[] = {{4, ohms, 0, 0}, {5, frequency, 0, 1}};
+
+constexpr int resonance_results[] = {10, 11, 12};
+constexpr int resistor_capacitor_results[] = {8, 9};
+
+const Form forms[] = {
+    {"Resonance Correction", impedance_menu_escape,
+     {correction_section, correction_stroke, resonance_parts}, resonance_labels, resonance_inputs,
+     resonance_results, 14, resonance_correction},
+    {"Correct Via Impedance Value", impedance_menu_escape,
+     {correction_section, correction_stroke, resistor_capacitor_parts}, inductance_labels,
+     inductance_inputs, resistor_capacitor_results, 11, inductance_correction},
+    {"Correct Via Impedance Curve", impedance_menu_escape,
+     {correction_section, correction_stroke, resistor_capacitor_parts}, curve_labels, curve_inputs,
+     resistor_capacitor_results, 11, curve_correction},
+};
+
+// 1000 / (2 pi) and 10^9 / (4 pi^2) to the digits the program has always used.
+constexpr float millihenries_per_ohm_second = 159.155f;
+constexpr double microfarad_millihenry_factor = 25330296.0;
+
+}  // namespace
+
+std::span<const Form> impedance_forms() { return forms; }
+
+void resonance_correction(std::span<const float> in, std::span<float> out) {
+  const float fs = in[0], q = in[1], zfs = in[2], re = in[3];
+  const float r1 = rounded(divide(re, zfs - re) * zfs);
+  const float l1 = rounded(divide(q * r1, fs) * millihenries_per_ohm_second);
+  // Formed in double precision, then taken back to single precision.
+  const double divisor = static_cast<double>(fs) * fs * l1;
+  require(divisor != 0, code::division_by_zero);
+  const float c1 = static_cast<float>(microfarad_millihenry_factor / divisor);
+  out[0] = r1;
+  out[1] = l1;
+  out[2] = rounded(c1);
+}
+
+void inductance_correction(std::span<const float> in, std::span<float> out) {
+  const float le = in[0], re = in[1];
+  out[0] = re;
+  out[1] = rounded(divide(le, re * re) * 1000);
+}
+
+void curve_correction(std::span<const float> in, std::span<float> out) {
+  const float rmin = in[0], f2 = in[1];
+  out[0] = rmin;
+  out[1] = rounded(divide(rmin, rmin * rmin * f2) * 318000);
+}
+
+void impedance_menu(Session& s) {
+  run_submenu(s, impedance_menu_table, [&s](int option) { run_form(s, forms[option - 1]); });
+}
+
+}  // namespace vela::crossover

@@ -1,0 +1,23 @@
+#pragma once
+// Where the calculator screens put their labels and values.
+#include <string_view>
+
+namespace vela::crossover {
+
+inline constexpr int value_column = 67;   // every value and answer field
+inline constexpr int value_width = 14;    // a field is cleared with this many blanks
+inline constexpr int number_length = 10;  // the longest number that can be typed
+inline constexpr int label_end_column = 65;
+inline constexpr int recalculate_length = 2;  // the answer to "Recalculate? (Y/N)"
+
+inline constexpr std::string_view main_menu_program = "VELA-2";
+// This program's area names are at most 27 characters, so one blank less
+// than elsewhere covers them.
+inline constexpr std::string_view loading = "Loading...                 ";
+
+inline constexpr std::string_view filter_menu_escape = "Filter Network Design Menu";
+inline constexpr std::string_view impedance_menu_escape = "Impedance Correction Menu";
+inline constexpr std::string_view utilities_menu_escape = "Crossover Utilities Menu";
+inline constexpr std::string_view crossover_menu_escape = "Crossover Design Menu";
+
+}  // namespace vela::crossover

@@ -1,0 +1,59 @@
+#include "crossover/lpad.h"
+
+#include <cmath>
+
+#include "crossover/arithmetic.h"
+#include "crossover/layout.h"
+#include "crossover/menus.h"
+
+namespace vela::crossover {
+namespace {
+
+constexpr MenuOption utilities_options[] = {
+    {4, "1.  L-Pad Attenuator Design"},
+    {6, "2.  RETURN to CROSSOVER MENU"},
+};
+constexpr Menu utilities_menu{"Crossover Utilities", crossover_menu_escape, utilities_options};
+
+constexpr Stroke attenuator_stroke[] = {{5, 19, 9}};
+constexpr Label attenuator_parts[] = {{5, 9, "(R 1)"}, {9, 17, "(R 2)"}};
+
+constexpr Label lpad_labels[] = {
+    {3, 40, "ENTER FOLLOWING PARAMETERS"},
+    {4, 37, "Termination Resistance (ohms)"},
+    {5, 49, "Attenuation (-dB)"},
+    {7, 38, "VALUES OF ATTENUATOR CIRCUIT"},
+    {8, 40, "R1, Series Resistor (ohms)"},
+    {9, 38, "R2, Parallel Resistor (ohms)"},
+    {11, 48, "Recalculate? (Y/N)"},
+};
+
+// The attenuation is typed as a negative number of decibels, above -100.
+constexpr FormInput lpad_inputs[] = {
+    {4, {0.1f, 1000}, 0, 0},
+    {5, {-100, -0.0001f, true}, 0, 1},
+};
+constexpr int lpad_results[] = {8, 9};
+
+const Form lpad{"L-Pad Attenuator Design", utilities_menu_escape,
+                {attenuator_section, attenuator_stroke, attenuator_parts},
+                lpad_labels, lpad_inputs, lpad_results, 11, lpad_resistors};
+
+}  // namespace
+
+const Form& lpad_form() { return lpad; }
+
+void lpad_resistors(std::span<const float> in, std::span<float> out) {
+  const float r = in[0], a = in[1];
+  const float k = std::pow(10.0f, a / 20);  // the voltage ratio
+  const float r2 = divide(k, 1 - k) * r;
+  const float r1 = r - divide(1, divide(1, r2) + divide(1, r));
+  out[0] = rounded(r1);
+  out[1] = rounded(r2);
+}
+
+void crossover_utilities_menu(Session& s) {
+  run_submenu(s, utilities_menu, [&s](int) { run_form(s, lpad); });
+}
+
+}  // namespace vela::crossover
