@@ -1,8 +1,47 @@
 // VELA-DA2 (product identification) and VELA-DA5 (news text).
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "other_activities/product_record.h"
+#include "platform/error.h"
 #include "platform/file_system.h"
+#include "platform/text_files.h"
+#include "staging/staging.h"
 
 namespace vela::staging {
+namespace {
 
-void write_product_files(FileSystem&) {}
+constexpr std::string_view serial_text = "VC-2026-0001";
+constexpr std::string_view version_text = "1.00 ";
+static_assert(serial_text.size() == serial_width && version_text.size() == version_width);
+
+constexpr std::string_view news_source = "news.txt";
+
+void write_product_record(FileSystem& files) {
+  if (files.exists(product_file)) files.remove(product_file);
+  RecordFile record(files, product_file, product_record_length);
+  record.write(1, std::string(serial_text) + std::string(version_text));
+}
+
+// The news text is kept in data/news.txt; each of its lines becomes a line
+// of VELA-DA5, ended by CR LF.
+void write_news(FileSystem& files) {
+  std::ifstream in(data_dir() / std::string(news_source));
+  if (!in) throw Error(code::file_not_found, (data_dir() / std::string(news_source)).string());
+  TextWriter out(files, news_file);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.write_line(line);
+  }
+  out.close();
+}
+
+}  // namespace
+
+void write_product_files(FileSystem& files) {
+  write_product_record(files);
+  write_news(files);
+}
 
 }  // namespace vela::staging

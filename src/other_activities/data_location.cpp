@@ -1,0 +1,83 @@
+// Configure Data Location: where the driver data disk and the graph data
+// disk are found, stored as typed after a yes.
+#include <string>
+#include <string_view>
+
+#include "other_activities/screens.h"
+#include "shared/configuration.h"
+#include "shared/line_editor.h"
+#include "shared/screen_frame.h"
+
+namespace vela::other_activities {
+namespace {
+
+constexpr std::string_view instructions[] = {
+    "Enter a DISK DRIVE LETTER or PATH NAME for your Data Disks.  If entering a",
+    "drive letter only, without a path name, a semi-colon must follow the letter",
+    "(for example, A: or B:).  If using a path name, a back slash must follow the",
+    "path name (for example, DRIVERS\\ or C:VELA\\DRIVERS\\).",
+};
+
+constexpr int driver_row = 10, graph_row = 13, question_row = 15;
+constexpr std::string_view question = "Is this correct? (Y/N) ";
+
+void draw(Session& s) {
+  draw_entry_screen(s, "Configure Data Location");
+  int row = 3;
+  for (std::string_view line : instructions) s.screen().write_at(row++, 1, line);
+  s.screen().write_at(9, 1, "DISK DRIVE LETTER and/or PATH NAME for the DRIVER DATA DISK: ");
+  s.screen().write_at(12, 1, "DISK DRIVE LETTER and/or PATH NAME for the GRAPH DATA DISK: ");
+}
+
+// The row is cleared first, so a text dropped with cursor up leaves nothing behind.
+EditResult edit_location(Session& s, int row, const std::string& location) {
+  return edit_field(s, row, 1, screen_cols, location, location_width);
+}
+
+void erase_question(Session& s) { s.screen().write_at(question_row, 1, std::string(30, ' ')); }
+
+enum class Field { driver, graph, question };
+
+}  // namespace
+
+void configure_data_location(Session& s) {
+  s.config() = read_configuration(s.platform(), true);
+  std::string driver = s.config().driver_data_location;
+  std::string graph = s.config().graph_data_location;
+  draw(s);
+  Field field = Field::driver;
+  for (;;) {
+    if (field == Field::driver) {
+      EditResult r = edit_location(s, driver_row, driver);
+      if (r.escape) return;
+      if (r.up) continue;
+      driver = r.text;
+      field = Field::graph;
+    } else if (field == Field::graph) {
+      EditResult r = edit_location(s, graph_row, graph);
+      if (r.escape) return;
+      if (r.up) {
+        field = Field::driver;
+        continue;
+      }
+      graph = r.text;
+      field = Field::question;
+    } else {
+      s.screen().write_at(question_row, 1, question);
+      Answer a = ask_yes_no(s, question_row, static_cast<int>(question.size()) + 1, 3, true, 4);
+      if (a == Answer::escape) return;
+      if (a == Answer::yes) {
+        Configuration c = s.config();
+        c.driver_data_location = driver;
+        c.graph_data_location = graph;
+        write_configuration(s.platform(), c);
+        s.config() = c;
+        return;
+      }
+      erase_question(s);
+      field = a == Answer::up ? Field::graph : Field::driver;
+    }
+  }
+}
+
+}  // namespace vela::other_activities

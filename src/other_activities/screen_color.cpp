@@ -1,0 +1,119 @@
+// Configure Screen Color: foreground, background and border, written to the
+// configuration as soon as the border field is completed.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "other_activities/screens.h"
+#include "shared/configuration.h"
+#include "shared/line_editor.h"
+#include "shared/number_format.h"
+#include "shared/screen_frame.h"
+
+namespace vela::other_activities {
+namespace {
+
+constexpr std::string_view color_names[] = {
+    "(0) Black", "(1) Blue",       "(2) Green",       "(3) Cyan",
+    "(4) Red",   "(5) Magenta",    "(6) Brown",       "(7) White",
+    "(8) Gray",  "(9) Light Blue", "(10) Light Green", "(11) Light Cyan",
+    "(12) Light Red", "(13) Light Magenta", "(14) Yellow", "(15) Bright White",
+};
+constexpr int table_columns[] = {1, 20, 40, 60};
+constexpr int table_first_row = 14;
+
+enum FieldIndex { foreground, background, border };
+
+struct ColorField {
+  int row;
+  int label_column;  // the labels end in column 45
+  std::string_view label;
+  int highest;  // the range is 0 to highest
+  FieldIndex up;
+  std::string_view range_message;
+};
+
+constexpr ColorField fields[] = {
+    {7, 17, "Enter Foreground color (0-15)", 15, foreground, "          Foreground color must be between 0 and 15!          "},
+    {8, 18, "Enter Background color (0-7)", 7, foreground, "          Background color must be between 0 and 7!           "},
+    {9, 21, "Enter Border color (0-15)", 15, background, "            Border color must be between 0 and 15!           "},
+};
+constexpr std::string_view equal_colors_message =
+    "       Background color can not equal foreground color!       ";
+constexpr int field_column = 47, message_row = 12, message_column = 9;
+
+void draw_box(Session& s) {
+  Screen& screen = s.screen();
+  using glyph::double_horizontal;
+  screen.write_at(6, 14, "\xC9" + std::string(31, double_horizontal) + "\xD1" +
+                             std::string(18, double_horizontal) + "\xBB");
+  for (const ColorField& f : fields) {
+    screen.write_at(f.row, 14, std::string(1, glyph::double_vertical));
+    screen.write_at(f.row, f.label_column, f.label);
+    screen.write_at(f.row, 46, std::string(1, glyph::vertical));
+    screen.write_at(f.row, 65, std::string(1, glyph::double_vertical));
+  }
+  screen.write_at(10, 14, "\xC8" + std::string(31, double_horizontal) + "\xCF" +
+                              std::string(18, double_horizontal) + "\xBC");
+}
+
+void draw(Session& s) {
+  draw_entry_screen(s, "Configure Screen Color");
+  s.screen().write_at(4, 15, "ENTER THE FOREGROUND, BACKGROUND AND BORDER COLORS.");
+  draw_box(s);
+  for (int n = 0; n < 16; ++n) s.screen().write_at(table_first_row + n % 4, table_columns[n / 4], color_names[n]);
+}
+
+void refuse(Session& s, std::string_view message) {
+  s.platform().bell();
+  s.screen().write_at(message_row, message_column, message);
+}
+
+}  // namespace
+
+void configure_screen_color(Session& s) {
+  s.config() = read_configuration(s.platform(), true);
+  int tentative[] = {s.config().foreground_color, s.config().background_color, s.config().border_color};
+  draw(s);
+  int index = foreground;
+  std::string text = number_text(tentative[index]);
+  for (;;) {
+    const ColorField& field = fields[index];
+    EditResult r = edit_field(s, field.row, field_column, 5, text, 3);
+    if (r.escape) return;
+    if (r.up) {
+      index = field.up;
+      text = number_text(tentative[index]);
+      continue;
+    }
+    if (r.text.empty()) {
+      text = number_text(tentative[index]);
+      continue;
+    }
+    // A fractional entry is taken down to the whole number below it.
+    double value = std::floor(numeric_value(r.text));
+    if (value < 0 || value > field.highest) {
+      refuse(s, field.range_message);
+      text = r.text;
+      continue;
+    }
+    if (index == background && static_cast<int>(value) == tentative[foreground]) {
+      refuse(s, equal_colors_message);
+      text = r.text;
+      continue;
+    }
+    tentative[index] = static_cast<int>(value);
+    if (index == border) break;
+    ++index;
+    text = number_text(tentative[index]);
+  }
+  s.config().foreground_color = tentative[foreground];
+  s.config().background_color = tentative[background];
+  s.config().border_color = tentative[border];
+  write_configuration(s.platform(), s.config());
+  s.screen().clear();
+  apply_colors(s);
+  s.screen().clear();
+}
+
+}  // namespace vela::other_activities

@@ -1,0 +1,73 @@
+#include "quit/quit.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "other_activities/product_record.h"
+#include "platform/error.h"
+#include "platform/keys.h"
+#include "shared/configuration.h"
+#include "shared/error_screen.h"
+#include "shared/program.h"
+#include "shared/screen_frame.h"
+#include "shared/session.h"
+
+namespace vela::quit {
+namespace {
+
+// The maker block between the rules on rows 19 and 24. The address and the
+// telephone number are placeholders, not real ones.
+constexpr std::pair<int, std::string_view> maker_block[] = {
+    {20, "ORBELLE"},
+    {21, "Loudspeaker Design Software"},
+    {22, "1 Example Lane, Sampleton EX1 0AA"},
+    {23, "Telephone (555) 555-0142"},
+};
+
+constexpr ErrorScreenSettings error_settings{
+    "Quit/Product ID", "Press ENTER or ESCAPE key to return to QUIT MENU", true, FrameVariant::quit};
+
+void draw_quit_screen(Session& s, const ProductRecord& product) {
+  draw_screen(s, FrameVariant::quit, "Quit/Product ID", "Main Menu");
+  write_centered(s, 6, "Version Number: " + product.version);
+  write_centered(s, 8, "Serial Number: " + product.serial);
+  write_centered(s, 12, "Press ESCAPE key to return to MAIN MENU");
+  write_centered(s, 14, "Press ENTER key to QUIT and return to DOS");
+  for (auto [row, text] : maker_block) write_centered(s, row, text);
+}
+
+[[noreturn]] void quit_screen(Session& s, const ProductRecord& product) {
+  draw_quit_screen(s, product);
+  s.platform().discard_keys();
+  for (;;) {
+    int k = s.platform().poll_key();
+    if (k == key::escape) hand_over(s, "VELA-2");
+    if (k == key::enter) {
+      s.config().foreground_color = neutral_foreground;
+      s.config().background_color = neutral_background;
+      s.config().border_color = neutral_border;
+      apply_colors(s);
+      s.screen().clear();
+      s.platform().return_to_system();
+    }
+  }
+}
+
+}  // namespace
+
+void run(Platform& platform) {
+  Session s(platform, EditorVariant::standard);
+  for (;;) {
+    try {
+      start_text_mode(s);
+      ProductRecord product = read_product_record(platform);
+      load_configuration(s);
+      quit_screen(s, product);
+    } catch (const std::exception& e) {
+      show_error_screen(s, failure_code(e), error_settings);
+    }
+  }
+}
+
+}  // namespace vela::quit

@@ -1,0 +1,65 @@
+#include "startup/digit_editor.h"
+
+#include "platform/keys.h"
+
+namespace vela::startup {
+
+DigitResult edit_digit(Session& s, char digit) {
+  Screen& screen = s.screen();
+  s.normal();
+  s.platform().discard_keys();
+  int counter = 0;
+  for (;;) {
+    const int row = screen.row(), col = screen.col();
+    int k = key::none;
+    while (k == key::none) {
+      if (counter == 0) counter = 2 * digit_blink_polls;
+      screen.write_char(static_cast<std::uint8_t>(counter > digit_blink_polls ? '_' : digit));
+      screen.locate(row, col);
+      k = s.platform().poll_key();
+      if (k == key::none) --counter;
+    }
+    DigitResult r{digit};
+    if (k >= '0' && k <= '9') {
+      r.digit = static_cast<char>(k);
+    } else if (k == key::left) {
+      r.left = true;
+    } else if (k == key::right) {
+      r.right = true;
+    } else if (k == key::escape) {
+      r.escape = true;
+    } else if (k == key::f1) {
+      r.f1 = true;
+    } else if (k != key::enter) {
+      continue;
+    }
+    screen.write_char(static_cast<std::uint8_t>(r.digit));
+    screen.locate(row, col);
+    return r;
+  }
+}
+
+YesNoKey ask_yes_no_key(Session& s) {
+  for (;;) {
+    int k = s.platform().poll_key();
+    YesNoKey r;
+    if (k == key::none) continue;
+    if (k == key::escape) {
+      r.escape = true;
+    } else if (k == key::f1) {
+      r.f1 = true;
+    } else if (k == 'y' || k == 'Y') {
+      r.yes = true;
+    } else if (k == 'n' || k == 'N') {
+      r.no = true;
+      s.normal();
+      s.screen().write_at(15, 30, std::string(23, ' '));
+    } else {
+      s.platform().bell();
+      continue;
+    }
+    return r;
+  }
+}
+
+}  // namespace vela::startup

@@ -1,0 +1,96 @@
+#include "quit/quit.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "platform/keys.h"
+#include "support/program_dir.h"
+
+namespace vela {
+namespace {
+
+class Quit : public ::testing::Test {
+ protected:
+  Quit() {
+    dir.write_configuration(test::sample_configuration());
+    dir.add_program("VELA-2");
+    dir.write("VELA-DA2", "SN-000000042V1.2 ");
+  }
+  test::RunEnd run() { return test::run_headless(p, quit::run); }
+  int first_column(int row) const {
+    return static_cast<int>(p.row_text(row).find_first_not_of(' ')) + 1;
+  }
+
+  test::ProgramDir dir;
+  HeadlessPlatform p{dir.path()};
+};
+
+TEST_F(Quit, ScreenPositions) {
+  run();
+  EXPECT_EQ(p.text(1, 1, 23), "ONLINE: Quit/Product ID");
+  EXPECT_EQ(p.text(1, 64, 17), "ESCAPE: Main Menu");
+  for (int row : {2, 19, 24}) EXPECT_EQ(p.row_text(row), std::string(80, '\xC4')) << row;
+  EXPECT_EQ(p.text(6, 30, 21), "Version Number: V1.2 ");  // trailing blank of the version kept
+  EXPECT_EQ(p.text(8, 27, 27), "Serial Number: SN-000000042");
+  EXPECT_EQ(p.text(12, 21, 39), "Press ESCAPE key to return to MAIN MENU");
+  EXPECT_EQ(p.text(14, 20, 41), "Press ENTER key to QUIT and return to DOS");
+  EXPECT_EQ(p.row_trimmed(20), std::string(36, ' ') + "ORBELLE");
+  for (int row = 21; row <= 23; ++row) {
+    std::string line = p.row_trimmed(row);
+    int length = static_cast<int>(line.size()) - first_column(row) + 1;
+    ASSERT_GT(length, 0) << row;
+    EXPECT_EQ(first_column(row), (80 - length) / 2 + 1) << "maker line " << row;
+  }
+  EXPECT_EQ(p.screen().cell(6, 30).fg, 14);
+  EXPECT_EQ(p.screen().cell(6, 30).bg, 1);
+}
+
+TEST_F(Quit, EnterLeavesAClearedScreenInNeutralColours) {
+  p.key(key::f1).key(key::up).key(key::left).type("x").key(key::enter);  // only Enter counts
+  EXPECT_TRUE(run().returned_to_system);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(p.row_trimmed(row), "") << row;
+  EXPECT_EQ(p.screen().cell(12, 40).fg, 7);
+  EXPECT_EQ(p.screen().cell(12, 40).bg, 0);
+  EXPECT_EQ(p.screen().border(), 0);
+  EXPECT_TRUE(p.started().empty());
+}
+
+TEST_F(Quit, EscapeShowsLoadingAndHandsOverToTheMainMenu) {
+  p.key(key::f10).key(key::escape);
+  EXPECT_EQ(run().handed_over_to, "VELA-2");
+  EXPECT_EQ(p.text(1, 9, 28), "Loading...                  ");
+  EXPECT_EQ(p.screen().cell(1, 9).fg, 14 + 16);
+}
+
+TEST_F(Quit, KeysTypedBeforeTheScreenAreDiscarded) {
+  p.type_ahead("\r").key(key::escape);
+  EXPECT_EQ(run().handed_over_to, "VELA-2");
+}
+
+TEST_F(Quit, MissingProductRecordShowsTheErrorScreenInTheQuitFrame) {
+  std::filesystem::remove(dir / "VELA-DA2");
+  run();
+  EXPECT_EQ(p.text(9, 24, 33), "ERROR CODE: 53.    File not found");
+  EXPECT_EQ(p.text(1, 58, 23), "ESCAPE: Quit/Product ID");
+  EXPECT_EQ(p.text(16, 16, 48), "Press ENTER or ESCAPE key to return to QUIT MENU");
+  for (int row : {2, 19, 24}) EXPECT_EQ(p.row_text(row), std::string(80, '\xC4')) << row;
+  EXPECT_EQ(p.row_text(20), std::string(80, ' '));  // the quit frame has no rule on row 20
+}
+
+TEST_F(Quit, AfterTheErrorScreenTheProductRecordIsReadAgain) {
+  int opens = 0;
+  p.files().set_fault_hook([&](FileOp op, const std::filesystem::path& path) {
+    if (op != FileOp::open || path.filename() != "VELA-DA2") return 0;
+    return ++opens == 1 ? ENOENT : 0;  // gone at the first try only
+  });
+  p.key(key::enter);
+  run();
+  EXPECT_EQ(p.text(6, 30, 21), "Version Number: V1.2 ");
+  EXPECT_EQ(p.text(1, 1, 23), "ONLINE: Quit/Product ID");
+  EXPECT_EQ(p.screen().cell(6, 30).fg, 14);
+  EXPECT_GT(opens, 1);
+}
+
+}  // namespace
+}  // namespace vela

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/text_files.h"
+#include "staging/staging.h"
+#include "support/program_dir.h"
+
+namespace vela {
+namespace {
+
+TEST(ProductFiles, ProductRecordHoldsASerialAndAVersionOfTheirWidths) {
+  test::ProgramDir dir;
+  dir.write("VELA-DA2", std::string(40, 'x'));  // an older, longer file is replaced
+  staging::write_supplied_files(dir.path());
+  std::string record = dir.read("VELA-DA2");
+  ASSERT_EQ(record.size(), 17u);
+  EXPECT_TRUE(std::all_of(record.begin(), record.end(), [](char c) { return c >= 32 && c < 127; }));
+  EXPECT_NE(record.substr(0, 12).find_first_not_of(' '), std::string::npos);  // a serial text
+  EXPECT_NE(record.substr(12, 5).find_first_not_of(' '), std::string::npos);  // a version text
+}
+
+TEST(ProductFiles, NewsTextReadsOneItemPerLineThatFitsARow) {
+  test::ProgramDir dir;
+  staging::write_supplied_files(dir.path());
+  std::string text = dir.read("VELA-DA5");
+  ASSERT_FALSE(text.empty());
+  ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
+  auto lines = std::count(text.begin(), text.end(), '\n');
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), lines);
+  FileSystem files(dir.path());
+  TextReader reader(files, "VELA-DA5");
+  long items = 0;
+  while (!reader.eof()) {
+    std::string item = reader.read_item();
+    EXPECT_LE(item.size(), 79u) << item;
+    ++items;
+  }
+  // A comma outside quotes would split a line into two rows.
+  EXPECT_EQ(items, lines);
+}
+
+}  // namespace
+}  // namespace vela
