@@ -1,0 +1,145 @@
+#include "driver_files/disk_utilities.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "driver_files/screen_parts.h"
+#include "driver_files/working_state.h"
+#include "platform/error.h"
+#include "shared/line_editor.h"
+#include "shared/screen_frame.h"
+
+namespace vela::driver_files {
+
+namespace {
+
+struct CenteredLine {
+  int row;
+  std::string_view text;
+};
+
+constexpr CenteredLine warning_lines[] = {
+    {4, "Making a new Data Disk will destroy all Data on the present File"},
+    {6, "Disk (or hard Disk) and will destroy ANY and ALL MODEL DATA."},
+    {8, "THIS WILL RENDER THE FILE DISK UN-USABLE."},
+    {10, "Use this routine ONLY when making a new File Diskette or a new"},
+    {12, "(or additional) Driver File directory on your hard disk."},
+    {14, "Do you wish to continue and make a New File Disk? (Y/N) "},
+};
+
+constexpr CenteredLine insert_lines[] = {
+    {6, "Insert a blank, formatted diskette in your Driver Data Disk Drive."},
+    {8, "If using a Hard Disk, make certain the path/drive has been set"},
+    {10, "using the Configure Routine. (access from MAIN MENU)"},
+    {12, "Press ENTER to make directory."},
+};
+
+template <std::size_t n>
+void write_lines(Session& s, const CenteredLine (&lines)[n]) {
+  for (const CenteredLine& l : lines) write_centered(s, l.row, l.text);
+}
+
+// The box of the note descriptions: rows 5 to 12, columns 15 to 66, the
+// divider at column 47.
+void draw_notes_box(Session& s) {
+  constexpr int divider = 47;
+  draw_double_box(s, 5, 12, 15, 66, divider);
+  Screen& screen = s.screen();
+  screen.write_at(6, 41, std::string(" NOTE ") + glyph::vertical + " DESCRIPTION");
+  std::string joint(52, glyph::double_horizontal);
+  joint.front() = '\xCC';
+  joint.back() = '\xB9';
+  joint[divider - 15] = '\xD8';
+  screen.write_at(7, 15, joint);
+  for (int k = 1; k <= driver_disk::note_count; ++k) {
+    screen.write_at(7 + k, 19, "Description of NOTE number " + std::to_string(k));
+    screen.write_at(7 + k, 48, note_descriptions()[static_cast<std::size_t>(k - 1)]);
+  }
+}
+
+// The descriptions typed one after the other; nothing on Escape.
+std::optional<driver_disk::NoteDescriptions> ask_descriptions(Session& s) {
+  draw_help_line(s, HelpLine::previous_long);
+  draw_help_line(s, HelpLine::erase_b);
+  draw_help_line(s, HelpLine::correct_b);
+  driver_disk::NoteDescriptions notes = note_descriptions();
+  int k = 0;
+  while (k < driver_disk::note_count) {
+    std::string& note = notes[static_cast<std::size_t>(k)];
+    EditResult r = edit_field(s, 8 + k, 48, driver_disk::note_width, note, driver_disk::note_width);
+    if (r.escape) return std::nullopt;
+    if (r.up) {
+      k = k > 0 ? k - 1 : 0;
+      continue;
+    }
+    note = r.text;
+    ++k;
+  }
+  return notes;
+}
+
+// Free bytes of the drive a location names; 0 for a drive that is not there.
+std::uintmax_t free_bytes(Session& s) {
+  const std::string& location = s.config().driver_data_location;
+  int drive = drive_number(location);
+  std::string drive_prefix = drive == 0 ? std::string() : std::string(1, static_cast<char>('A' + drive - 1)) + ":";
+  try {
+    return s.platform().files().free_space(drive_prefix);
+  } catch (const Error&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+int drive_number(std::string_view location) {
+  if (location.size() < 2 || location[1] != ':') return 0;
+  unsigned char letter = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(location[0])));
+  if (letter < 'A' || letter > 'Z') return 0;
+  return letter - 'A' + 1;
+}
+
+void make_data_disk(Session& s) {
+  draw_menu_screen(s, "Make a Driver Data Disk");
+  write_lines(s, warning_lines);
+  if (ask_yes_no(s, 14, 70, 1, false) != Answer::yes) return;
+  for (const CenteredLine& l : warning_lines) blank(s, l.row, 1, 79);
+  write_lines(s, insert_lines);
+  if (wait_enter_escape(s)) return;
+  write_centered(s, 14, "INITIALIZING BRAND NAME DIRECTORY FOR 100 BRANDS");
+  data_disk(s).initialise_directory();
+  write_centered(s, 16, "Directory successfully initialized.");
+  to_continue(s, 21);
+}
+
+void specify_note_descriptions(Session& s) {
+  draw_menu_screen(s, "Specify Note Descriptions");
+  draw_notes_box(s);
+  s.screen().write_at(21, 1, "Do you wish to change any descriptions? (Y/N)");
+  if (ask_yes_no(s, 21, 47, 1, false) != Answer::yes) return;
+  std::optional<driver_disk::NoteDescriptions> notes = ask_descriptions(s);
+  if (!notes) return;
+  note_descriptions() = *notes;
+  s.screen().write_at(13, 15, "Updating Disk...");
+  driver_disk::write_note_descriptions(s.platform().files(), *notes);
+}
+
+void read_free_space(Session& s) {
+  draw_menu_screen(s, "Read Free Disk Space");
+  draw_help_line(s, HelpLine::continue_key);
+  Screen& screen = s.screen();
+  screen.write_at(6, 17, "If using floppy disks for DRIVER data storage,");
+  screen.write_at(7, 23, "insert your floppy data disk in the");
+  screen.write_at(8, 20, "DRIVER DATA DISK DRIVE before continuing.");
+  draw_double_box(s, 11, 15, 14, 65, 46);
+  screen.write_at(13, 15, "        Free Disk Space (bytes)");
+  if (wait_enter_escape(s)) return;
+  data_disk(s).require_directory();
+  std::uintmax_t bytes = free_bytes(s);
+  blank(s, 13, 47, 12);
+  screen.write_at(13, 47, " " + std::to_string(bytes) + " ");
+  wait_enter_escape(s);
+  blank(s, 13, 47, 12);
+}
+
+}  // namespace vela::driver_files

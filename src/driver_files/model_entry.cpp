@@ -1,0 +1,175 @@
+#include "driver_files/model_entry.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "driver_files/model_form.h"
+#include "driver_files/screen_parts.h"
+#include "shared/line_editor.h"
+#include "shared/number_format.h"
+
+namespace vela::driver_files {
+
+namespace {
+
+using driver_disk::Field;
+
+constexpr int hint_row = 23;
+constexpr int efficiency_row = 24;
+constexpr int value_length = 10;
+constexpr int comments_field = driver_disk::field_count;  // the 18th stop
+
+enum class PreStep { none, blank_hint, hint, blank_hint_and_efficiency, efficiency };
+
+struct Conversion {
+  char suffix;  // upper case; 0 for none
+  double (*convert)(double);
+  int places;
+};
+
+struct FieldRule {
+  PreStep pre_step;
+  std::string_view hint;  // printed at (23, 1) for PreStep::hint
+  Conversion conversion;
+};
+
+double cubic_feet_to_litres(double x) { return x * 28.32861; }
+double square_inches_to_square_metres(double x) { return x / 1550; }
+double cubic_inches_to_cubic_centimetres(double x) { return x * 16.387; }
+double inches_to_millimetres(double x) { return x * 25.4; }
+double spl_to_percent(double x) {
+  double pressure = std::pow(10.0, x / 20) * 2e-5;
+  return pressure * pressure * 1.543401;
+}
+
+constexpr std::string_view spl_hint = "To enter value in SPL (dB), place D or d after value and press ENTER.        ";
+
+// One rule per numeric field, in record order.
+const FieldRule rules[driver_disk::field_count] = {
+    {PreStep::none, {}, {}},  // Fs
+    {PreStep::none, {}, {}},  // Qts
+    {PreStep::none, {}, {}},  // Qes
+    {PreStep::blank_hint, {}, {}},  // Qms
+    {PreStep::hint, "To enter value in CUBIC FEET, place F or f after value and press ENTER.     ",
+     {'F', cubic_feet_to_litres, 1}},
+    {PreStep::hint, "To enter value in SQUARE INCHES, place I or i after value and press ENTER.   ",
+     {'I', square_inches_to_square_metres, 4}},
+    {PreStep::blank_hint, {}, {}},  // Re
+    {PreStep::hint, "To enter value in CUBIC INCHES, place I or i after value and press ENTER.    ",
+     {'I', cubic_inches_to_cubic_centimetres, 1}},
+    {PreStep::hint, "To enter value in INCHES, place I or i after value and press ENTER.          ",
+     {'I', inches_to_millimetres, 1}},
+    {PreStep::blank_hint, {}, {}},                 // Pe
+    {PreStep::blank_hint_and_efficiency, {}, {}},  // Le
+    {PreStep::efficiency, spl_hint, {'D', spl_to_percent, 2}},
+    {PreStep::blank_hint_and_efficiency, {}, {}},  // EBP
+    {PreStep::none, {}, {}},
+    {PreStep::none, {}, {}},
+    {PreStep::none, {}, {}},
+    {PreStep::none, {}, {}},
+};
+
+const FieldRule& rule_of(Field f) { return rules[static_cast<std::size_t>(f)]; }
+
+void efficiency_pre_step(Session& s, driver_disk::ModelRecord& r) {
+  s.screen().write_at(hint_row, 1, spl_hint);
+  float fs = r.value(Field::fs), vas = r.value(Field::vas), qes = r.value(Field::qes);
+  if (fs == 0 || vas == 0 || qes == 0) return;
+  float c = calculated_efficiency(fs, vas, qes);
+  if (r.value(Field::ref_eff) != 0)
+    s.screen().write_at(efficiency_row, 1, "Calculated Ref Eff is" + printed_number(c) + "percent.");
+  else
+    r.value(Field::ref_eff) = c;
+}
+
+void pre_step(Session& s, Field f, driver_disk::ModelRecord& r) {
+  const FieldRule& rule = rule_of(f);
+  switch (rule.pre_step) {
+    case PreStep::none: break;
+    case PreStep::blank_hint: blank(s, hint_row, 1, 79); break;
+    case PreStep::hint: s.screen().write_at(hint_row, 1, rule.hint); break;
+    case PreStep::blank_hint_and_efficiency:
+      blank(s, hint_row, 1, 79);
+      blank(s, efficiency_row, 1, 50);
+      break;
+    case PreStep::efficiency: efficiency_pre_step(s, r); break;
+  }
+}
+
+enum class Move { back, stay, next, escape };
+
+// One numeric field, steps 1 to 8.
+Move enter_value(Session& s, Field f, driver_disk::ModelRecord& r) {
+  FormPosition p = value_position(f);
+  blank(s, p.row, p.col, value_width);
+  pre_step(s, f, r);
+  float& value = r.value(f);
+  EditResult e = edit_field(s, p.row, p.col, 0, initial_text(value), value_length);
+  if (e.escape) return Move::escape;
+  if (e.up) return Move::back;
+  if (e.text.empty()) {
+    value = 0;
+    return Move::next;
+  }
+  std::string text = e.text;
+  if (std::optional<double> converted = converted_value(f, text)) {
+    text = number_text(*converted);
+    blank(s, p.row, p.col, value_width);
+    s.screen().write_at(p.row, p.col, text);
+  }
+  double typed = numeric_value(text);
+  if (!(typed > 0)) return Move::stay;
+  value = static_cast<float>(typed);
+  return Move::next;
+}
+
+Move enter_comments(Session& s, driver_disk::ModelRecord& r) {
+  EditResult e = edit_field(s, comments_position.row, comments_position.col, value_width,
+                            driver_disk::trim_right(r.comments), driver_disk::comments_width);
+  if (e.escape) return Move::escape;
+  if (e.up) return Move::back;
+  r.comments = driver_disk::fill(e.text, driver_disk::comments_width);
+  return Move::next;
+}
+
+}  // namespace
+
+float calculated_efficiency(float fs, float vas, float qes) {
+  double raw = static_cast<double>(fs) * fs * fs * vas / qes * 9.6e-6;
+  return static_cast<float>(std::floor(raw + 0.5) / 100);
+}
+
+float calculated_ebp(float fs, float qes) {
+  return static_cast<float>(std::floor(static_cast<double>(fs) / qes * 10 + 0.5) / 10);
+}
+
+std::optional<double> converted_value(Field f, std::string_view typed) {
+  const Conversion& c = rule_of(f).conversion;
+  if (c.suffix == 0 || typed.empty() ||
+      std::toupper(static_cast<unsigned char>(typed.back())) != c.suffix)
+    return std::nullopt;
+  double x = numeric_value(typed.substr(0, typed.size() - 1));
+  return round_places(c.convert(x), c.places);
+}
+
+bool model_entry(Session& s, driver_disk::ModelRecord& r) {
+  int i = 0;
+  while (i <= comments_field) {
+    Move m = i == comments_field ? enter_comments(s, r) : enter_value(s, static_cast<Field>(i), r);
+    switch (m) {
+      case Move::escape: return false;
+      case Move::back: i = i > 0 ? i - 1 : 0; break;
+      case Move::stay: break;
+      case Move::next:
+        // Leaving Ref Eff forward derives EBP from Fs and Qes.
+        if (static_cast<Field>(i) == Field::ref_eff && r.value(Field::fs) != 0 && r.value(Field::qes) != 0)
+          r.value(Field::ebp) = calculated_ebp(r.value(Field::fs), r.value(Field::qes));
+        ++i;
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace vela::driver_files

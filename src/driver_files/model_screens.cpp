@@ -1,0 +1,198 @@
+#include "driver_files/model_screens.h"
+
+#include <string>
+
+#include "driver_files/model_entry.h"
+#include "driver_files/model_form.h"
+#include "driver_files/numbered_list.h"
+#include "driver_files/screen_parts.h"
+#include "driver_files/working_state.h"
+#include "platform/keys.h"
+#include "shared/line_editor.h"
+#include "shared/number_format.h"
+#include "shared/screen_frame.h"
+
+namespace vela::driver_files {
+
+namespace {
+
+using driver_disk::ModelRecord;
+
+constexpr std::string_view duplicate_text = "Model already in Brand";
+
+// The model number typed at its form position, or nothing on Escape.
+// Empty entries and cursor up ask again unless `empty_keeps`, when an empty
+// entry is returned as it is.
+std::optional<std::string> ask_model_number(Session& s, const std::string& start, bool empty_keeps) {
+  for (;;) {
+    EditResult r = edit_field(s, model_number_position.row, model_number_position.col, 25, start,
+                              driver_disk::name_width);
+    if (r.escape) return std::nullopt;
+    if (r.up) continue;
+    if (!r.text.empty() || empty_keeps) return r.text;
+  }
+}
+
+// "Model already in Brand" over the model number, then the wait.
+void report_duplicate(Session& s) {
+  s.screen().write_at(model_number_position.row, model_number_position.col, duplicate_text);
+  to_continue(s, 23);
+}
+
+// One round of choice 6 for a brand; true when the user wants another.
+bool add_one_model(Session& s, const SelectedBrand& brand) {
+  ModelRecord record;
+  record.comments.clear();
+  blank_model_form(s);
+  std::optional<std::string> typed = ask_model_number(s, "", false);
+  if (!typed) return false;
+  record.model_number = driver_disk::normalized_name(*typed);
+  driver_disk::DriverDisk disk = data_disk(s);
+  if (disk.find_model(brand.file_name, record.model_number) != 0) {
+    report_duplicate(s);
+    return false;
+  }
+  if (!model_entry(s, record)) return false;
+  disk.append_model(brand.file_name, record);
+  s.screen().write_at(23, 1, "Press ENTER to add another Model, ESCAPE to Driver File Maintenance Menu");
+  if (wait_enter_escape(s)) return false;
+  blank(s, 23, 1, 79);
+  return true;
+}
+
+// The brand and then one of its models, on a list screen; the form is not
+// drawn yet.
+struct SelectedModel {
+  SelectedBrand brand;
+  long number;
+};
+
+std::optional<SelectedModel> choose_brand_and_model(Session& s) {
+  std::optional<SelectedBrand> brand = choose_brand(s);
+  if (!brand) return std::nullopt;
+  std::optional<long> k = choose_model(s, *brand);
+  if (!k) return std::nullopt;
+  return SelectedModel{*brand, *k};
+}
+
+bool delete_one_model(Session& s) {
+  draw_list_screen(s, "Delete a Model");
+  std::optional<SelectedModel> chosen = choose_brand_and_model(s);
+  if (!chosen) return false;
+  driver_disk::DriverDisk disk = data_disk(s);
+  ModelRecord record = disk.read_model_record(chosen->brand.file_name, chosen->number);
+  s.screen().write_at(4, 1, "Do you really want to delete the model, " + record.model_number);
+  const std::string question = "from the brand, " + chosen->brand.name + "? (Y/N) ";
+  for (;;) {
+    s.screen().write_at(6, 1, question);
+    blank(s, 6, static_cast<int>(question.size()) + 1, 3);
+    s.screen().locate(6, static_cast<int>(question.size()) + 1);
+    EditResult r = edit_line(s, "", 2);
+    if (r.escape) return false;
+    std::optional<Answer> a = yes_no_of(r.text);
+    if (!a) continue;
+    if (*a == Answer::no) return false;
+    break;
+  }
+  s.screen().write_at(8, 1, "Deleting model number, " + record.model_number);
+  disk.delete_model(chosen->brand.file_name, chosen->number);
+  s.screen().write_at(23, 1, "Press ENTER to delete another Model, ESCAPE to Driver File Maintenance Menu");
+  return !wait_enter_escape(s);
+}
+
+// Shows model k of n for the paging of choice 9.
+void show_page(Session& s, const driver_disk::ModelFile& models, long k) {
+  blank_model_form(s);
+  s.screen().write_at(3, 14, std::to_string(k) + " OF" + printed_number(static_cast<double>(models.count())));
+  show_model(s, models.record(k));
+}
+
+// The paging wait: ESCAPE, PAGE UP or PAGE DOWN.
+int paging_key(Session& s) {
+  s.platform().discard_keys();
+  for (;;) {
+    int k = s.platform().poll_key();
+    if (k == key::escape || k == key::page_up || k == key::page_down) return k;
+  }
+}
+
+}  // namespace
+
+void list_models(Session& s) {
+  draw_list_screen(s, "List Models in a Brand");
+  std::optional<SelectedBrand> brand = choose_brand(s);
+  if (!brand) return;
+  driver_disk::DriverDisk disk = data_disk(s);
+  driver_disk::ModelFile models(disk, brand->file_name);
+  if (models.count() == 0) return show_empty_message(s, no_models_text);
+  numbered_list(s, model_names(models), model_name_column, ListMode::list_only);
+}
+
+void add_models(Session& s) {
+  draw_list_screen(s, "Add a Model to a Brand");
+  std::optional<SelectedBrand> brand = choose_brand(s);
+  if (!brand) return;
+  draw_model_form(s, brand->name);
+  while (add_one_model(s, *brand)) {
+  }
+}
+
+void update_model(Session& s) {
+  draw_list_screen(s, "Update/Read Data in a Model");
+  std::optional<SelectedModel> chosen = choose_brand_and_model(s);
+  if (!chosen) return;
+  const std::string& file = chosen->brand.file_name;
+  draw_model_form(s, chosen->brand.name);
+  write_blinking(s, model_number_position.row, model_number_position.col, "Reading file.....");
+  driver_disk::DriverDisk disk = data_disk(s);
+  ModelRecord record = disk.read_model_record(file, chosen->number);
+  blank(s, model_number_position.row, model_number_position.col, 40);
+  show_model(s, record);
+  s.screen().write_at(23, 1, "Do you wish to make changes to data? (Y/N) ");
+  if (ask_yes_no(s, 23, 44, 1, false) != Answer::yes) return;
+  write_blinking(s, 23, 1, "One moment please...                            ");
+  std::string current = driver_disk::trim_right(record.model_number);
+  blank(s, 23, 1, 66);
+  std::optional<std::string> typed = ask_model_number(s, current, true);
+  if (!typed) return;
+  if (!typed->empty() && *typed != current) {
+    std::string number20 = driver_disk::normalized_name(*typed);
+    if (disk.find_model(file, number20) != 0) return report_duplicate(s);
+    record.model_number = number20;
+  }
+  if (!model_entry(s, record)) return;
+  s.screen().write_at(23, 1, "Updating file...                           ");
+  disk.write_model_record(file, chosen->number, record);
+  to_continue(s, 23);
+}
+
+void delete_model(Session& s) {
+  while (delete_one_model(s)) {
+  }
+}
+
+void page_models(Session& s) {
+  draw_list_screen(s, "Read All Data in a Brand");
+  std::optional<SelectedBrand> brand = choose_brand(s);
+  if (!brand) return;
+  driver_disk::DriverDisk disk = data_disk(s);
+  driver_disk::ModelFile models(disk, brand->file_name);
+  const long n = models.count();
+  if (n == 0) return show_empty_message(s, no_models_text);
+  s.screen().write_at(3, 7, std::string("RECORD") + glyph::vertical + "1 OF" + printed_number(static_cast<double>(n)));
+  draw_model_form(s, brand->name);
+  long k = 1;
+  show_page(s, models, k);
+  for (;;) {
+    s.screen().write_at(23, 1, "Press PGUP key for next model, PGDN key for previous model");
+    int key = paging_key(s);
+    if (key == key::escape) return;
+    long next = key == key::page_down ? k - 1 : k + 1;
+    if (next < 1 || next > n) continue;
+    blank(s, 23, 1, 66);
+    k = next;
+    show_page(s, models, k);
+  }
+}
+
+}  // namespace vela::driver_files

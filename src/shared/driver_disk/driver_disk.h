@@ -1,0 +1,238 @@
+#pragma once
+// The driver data disk: the brand directory BRAND.DAT, one model file per
+// brand ("FILE" and a number), the note descriptions VELA-DA1 and the search
+// list SORTLIST.DAT / SORTLIST.INF. Numbers in the record files are 4-byte
+// Microsoft Binary Format singles; texts are blank-filled to their widths.
+//
+// Every operation opens its file, does its work and closes it again. Counts
+// read from a damaged file are bounded by the records the file holds, a
+// record cut short reads as blanks (texts) and zeros (numbers), and a model
+// file name that is not "FILE" followed by digits is refused with 64 before
+// anything is opened.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/file_system.h"
+
+namespace vela::driver_disk {
+
+// ---- Files and widths -------------------------------------------------------
+
+inline constexpr std::string_view brand_file = "BRAND.DAT";
+inline constexpr std::string_view notes_file = "VELA-DA1";
+inline constexpr std::string_view search_list_file = "SORTLIST.DAT";
+inline constexpr std::string_view search_criteria_file = "SORTLIST.INF";
+
+inline constexpr int brand_record_length = 32;
+inline constexpr int model_record_length = 154;
+inline constexpr int notes_record_length = 48;
+
+inline constexpr int name_width = 20;        // brand_name, model_number, brand_count text
+inline constexpr int file_name_width = 12;   // model_file_name, last_file_number text
+inline constexpr int comments_width = 66;
+inline constexpr int note_width = 12;
+inline constexpr int note_count = 4;
+
+// Records of a freshly initialised BRAND.DAT: the header and 100 empty entries.
+inline constexpr int initial_brand_records = 101;
+
+// ---- MBF singles ------------------------------------------------------------
+
+// The four bytes of a value: 1.0 is 00 00 00 81, 0 is four zero bytes.
+// Values too small for the format are written as 0, too large ones as the
+// largest value it holds; a NaN is written as 0.
+std::string mbf_bytes(float value);
+// The value of four bytes (exponent byte 0 means 0). Fewer than four bytes
+// read as 0.
+float mbf_value(std::string_view bytes);
+
+// ---- Texts ------------------------------------------------------------------
+
+// Cut or blank-fill to `width`.
+std::string fill(std::string_view text, std::size_t width);
+// Trailing blanks removed.
+std::string trim_right(std::string_view text);
+// A typed brand name or model number as stored: a to z become A to Z (no
+// other character changes), blank-filled or cut to 20.
+std::string normalized_name(std::string_view typed);
+
+// ---- The model record -------------------------------------------------------
+
+// The 17 numeric fields in record order, numbered 1 to 17 where screens count
+// them; here they are indices 0 to 16 (static_cast<Field>(i) for a loop).
+enum class Field : int {
+  fs, qts, qes, qms, vas, sd, re, vd, xmax, pe, le, ref_eff, ebp,
+  note_1, note_2, note_3, note_4,
+};
+inline constexpr int field_count = 17;
+inline constexpr int parameter_count = 13;
+
+// The names of the 13 driver parameters, in record order.
+inline constexpr std::array<std::string_view, parameter_count> parameter_names = {
+    "Fs", "Qts", "Qes", "Qms", "Vas", "Sd", "Re", "Vd", "Xmax", "Pe", "Le", "Ref Eff", "EBP"};
+
+struct ModelRecord {
+  std::string model_number = std::string(name_width, ' ');  // 20 bytes as stored
+  std::array<float, field_count> values{};                  // 0 means missing data
+  std::string comments = std::string(comments_width, ' ');  // 66 bytes as stored
+
+  float value(Field f) const { return values[static_cast<std::size_t>(f)]; }
+  float& value(Field f) { return values[static_cast<std::size_t>(f)]; }
+  bool operator==(const ModelRecord&) const = default;
+};
+
+// The 154 bytes of a record (texts cut or blank-filled to their widths).
+std::string encode_model(const ModelRecord& record);
+// A record from up to 154 bytes; bytes that are not there read as blanks in
+// the texts and zeros in the numbers.
+ModelRecord decode_model(std::string_view bytes);
+// Byte offset of a numeric field in the record.
+constexpr int field_offset(Field f) { return 20 + 4 * static_cast<int>(f); }
+
+// Record 1 of a model file: 20 blanks, the count, 64 zero bytes, 66 blanks.
+std::string encode_model_header(long model_count);
+
+// ---- The brand directory ----------------------------------------------------
+
+struct DirectoryHeader {
+  long brand_count = 0;       // bounded by the entries the file holds
+  long last_file_number = 0;  // whole, not negative
+  std::string count_text;        // the raw 20 bytes
+  std::string file_number_text;  // the raw 12 bytes
+};
+
+struct BrandEntry {
+  std::string brand_name;       // 20 bytes as stored
+  std::string model_file_name;  // 12 bytes as stored
+  std::string name() const { return trim_right(brand_name); }
+  std::string file_name() const { return trim_right(model_file_name); }
+};
+
+// The directory header as stored (both fields "0" after initialisation).
+std::string encode_directory_header(std::string_view count_text, std::string_view file_number_text);
+// A count read from stored text: the numeric value of the text, made whole
+// and kept between 0 and `limit` (negative, fractional or absurd values
+// cannot run a loop past the records a file holds).
+long bounded_count(double value, long limit);
+
+// Whether a name (trailing blanks removed) is "FILE" followed by 1 to 4
+// digits, the only names model files have.
+bool is_model_file_name(std::string_view name);
+// Fails with 64 "Bad file name" unless it is.
+void check_model_file_name(std::string_view name);
+// "FILE" and the digits of a file number; 64 when the number would not give
+// a valid name (below 1 or above 9999).
+std::string model_file_name_for(long file_number);
+
+// ---- Access ----------------------------------------------------------------
+
+// The driver data disk at a location prefix ("", "A:", "DRIVERS\", ...).
+// Every name given to a model-file operation is checked first and may be
+// passed blank-filled as read from the directory.
+class DriverDisk {
+ public:
+  DriverDisk(FileSystem& fs, std::string location);
+
+  FileSystem& files() { return fs_; }
+  const std::string& location() const { return location_; }
+  // The full DOS name of a file on this disk.
+  std::string full_name(std::string_view file_name) const;
+
+  // Existence test of BRAND.DAT (53 when missing).
+  void require_directory() const;
+  DirectoryHeader read_directory_header();
+  void write_directory_header(std::string_view count_text, std::string_view file_number_text);
+  BrandEntry read_brand_entry(long k);
+  void write_brand_entry(long k, std::string_view name, std::string_view file_name);
+  // Entries 1 to brand_count, read with one open.
+  std::vector<BrandEntry> read_brands();
+  // The entry number (1 up) whose stored name equals the normalised name
+  // byte for byte, or 0. Only entries within the count are compared.
+  long find_brand(std::string_view name20);
+  // Removes entry k of n: later entries move one place down, the header gets
+  // n - 1 as number text and its file number text unchanged.
+  void delete_brand_entry(long k);
+  // A fresh directory: header "0","0" and 100 blank entries, written in
+  // place over any old file (records past the 101st stay).
+  void initialise_directory();
+
+  void require_model_file(std::string_view file_name) const;
+  long read_model_header(std::string_view file_name);
+  void write_model_header(std::string_view file_name, long model_count);
+  ModelRecord read_model_record(std::string_view file_name, long k);
+  void write_model_record(std::string_view file_name, long k, const ModelRecord& record);
+  // Creates (or empties) a model file holding only its header with count 0.
+  void create_model_file(std::string_view file_name);
+  void remove_model_file(std::string_view file_name);
+  // The entry number (1 up) of a model whose stored number equals the
+  // normalised one, or 0.
+  long find_model(std::string_view file_name, std::string_view number20);
+  // Appends a model as record n + 2, then writes the header with n + 1.
+  void append_model(std::string_view file_name, const ModelRecord& record);
+  // Removes model k of n as delete_brand_entry does.
+  void delete_model(std::string_view file_name, long k);
+
+ private:
+  FileSystem& fs_;
+  std::string location_;
+};
+
+// A whole model file read at once: the bounded count and the records, decoded
+// one by one on request. This is the fast way through a brand's models.
+class ModelFile {
+ public:
+  // Requires the file (53) after checking its name (64).
+  ModelFile(DriverDisk& disk, std::string_view file_name);
+  long count() const { return count_; }
+  // Model k, 1 to count().
+  ModelRecord record(long k) const;
+  // The stored 20-byte model number of model k without decoding the rest.
+  std::string model_number(long k) const;
+  // One numeric field of model k without decoding the rest.
+  float value(long k, Field f) const;
+
+ private:
+  std::string bytes_;
+  long count_ = 0;
+};
+
+// ---- Note descriptions (VELA-DA1, program directory) -------------------------
+
+using NoteDescriptions = std::array<std::string, note_count>;
+// The four descriptions, trailing blanks removed (53 when the file is missing).
+NoteDescriptions read_note_descriptions(FileSystem& fs);
+// Requires the file, then rewrites its record with each text blank-filled to 12.
+void write_note_descriptions(FileSystem& fs, const NoteDescriptions& notes);
+// The 48-byte record.
+std::string encode_note_descriptions(const NoteDescriptions& notes);
+
+// ---- Search list and criteria -----------------------------------------------
+
+struct SearchListEntry {
+  std::string brand_name;    // 20 bytes as stored
+  std::string model_number;  // 20 bytes as stored
+};
+
+// One SORTLIST.DAT line without its line end: "brand","model" (45 bytes).
+std::string search_list_line(const SearchListEntry& entry);
+// One SORTLIST.INF line without its line end: the text in double quotes.
+std::string criteria_line(std::string_view text);
+// A parameter search criterion: name, " from ", lower, " to ", upper, one
+// blank and the unit (nothing for "None" or an empty unit).
+std::string parameter_criterion(std::string_view name, double lower, double upper,
+                                std::string_view unit);
+// The four box search criteria, in file order.
+std::vector<std::string> box_criteria(double box_volume, double cut_off,
+                                      std::string_view alignment_text, double variance);
+
+// The save step: requires BRAND.DAT on the disk, then replaces SORTLIST.DAT
+// with one line per entry and SORTLIST.INF with one line per criterion.
+void save_search_list(DriverDisk& disk, const std::vector<SearchListEntry>& entries,
+                      const std::vector<std::string>& criteria);
+// The search list as saved: a file shorter than 40 bytes is an empty list.
+std::vector<SearchListEntry> read_search_list(DriverDisk& disk);
+
+}  // namespace vela::driver_disk

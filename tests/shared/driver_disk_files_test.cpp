@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "shared/driver_disk/driver_disk.h"
+#include "support/program_dir.h"
+
+namespace vela::driver_disk {
+namespace {
+
+int error_code_of(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Error& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+class DriverDiskFiles : public ::testing::Test {
+ protected:
+  DriverDiskFiles() : fs(dir.path()), disk(fs, "DRIVERS\\") { dir.make_folder("DRIVERS"); }
+
+  std::string read(std::string_view name) { return dir.read("DRIVERS/" + std::string(name)); }
+  void write(std::string_view name, std::string_view bytes) { dir.write("DRIVERS/" + std::string(name), bytes); }
+
+  // A directory with brands named after their file numbers.
+  void add_brand(std::string_view name) {
+    DirectoryHeader h = disk.read_directory_header();
+    std::string file = model_file_name_for(h.last_file_number + 1);
+    disk.write_brand_entry(h.brand_count + 1, normalized_name(name), file);
+    disk.write_directory_header(" " + std::to_string(h.brand_count + 1), std::to_string(h.last_file_number + 1));
+    disk.create_model_file(file);
+  }
+
+  ModelRecord model(std::string_view number, float fs_value) {
+    ModelRecord r;
+    r.model_number = normalized_name(number);
+    r.value(Field::fs) = fs_value;
+    return r;
+  }
+
+  test::ProgramDir dir;
+  FileSystem fs;
+  DriverDisk disk;
+};
+
+TEST_F(DriverDiskFiles, FreshDirectoryBytes) {
+  disk.initialise_directory();
+  std::string b = read("BRAND.DAT");
+  ASSERT_EQ(b.size(), 3232u);
+  std::string expected(3232, ' ');
+  expected[0] = '0';
+  expected[20] = '0';
+  EXPECT_EQ(b, expected);
+  DirectoryHeader h = disk.read_directory_header();
+  EXPECT_EQ(h.brand_count, 0);
+  EXPECT_EQ(h.last_file_number, 0);
+  EXPECT_EQ(h.count_text, "0" + std::string(19, ' '));
+  EXPECT_TRUE(disk.read_brands().empty());
+}
+
+TEST_F(DriverDiskFiles, InitialisingKeepsRecordsBeyondTheHundredAndFirst) {
+  write("BRAND.DAT", std::string(102 * 32, 'x'));
+  disk.initialise_directory();
+  std::string b = read("BRAND.DAT");
+  ASSERT_EQ(b.size(), 102u * 32);
+  EXPECT_EQ(b.substr(32, 32), std::string(32, ' '));
+  EXPECT_EQ(b.substr(101 * 32), std::string(32, 'x'));
+}
+
+TEST_F(DriverDiskFiles, BrandsAddFindAndDeleteWithTheFileNumberRule) {
+  disk.initialise_directory();
+  add_brand("alpha");
+  add_brand("Beta");
+  add_brand("GAMMA");
+  EXPECT_EQ(disk.find_brand(normalized_name("beta")), 2);
+  EXPECT_EQ(disk.find_brand(normalized_name(" beta")), 0);
+  disk.delete_brand_entry(2);
+  EXPECT_EQ(read("BRAND.DAT").substr(0, 32), " 2" + std::string(18, ' ') + "3" + std::string(11, ' '));
+  // The old last entry stays after the new end.
+  EXPECT_EQ(read("BRAND.DAT").substr(3 * 32, 32), fill("GAMMA", 20) + fill("FILE3", 12));
+  add_brand("delta");
+  std::vector<BrandEntry> brands = disk.read_brands();
+  ASSERT_EQ(brands.size(), 3u);
+  EXPECT_EQ(brands[1].name(), "GAMMA");
+  EXPECT_EQ(brands[2].name(), "DELTA");
+  EXPECT_EQ(brands[2].file_name(), "FILE4");
+  EXPECT_EQ(disk.find_brand(normalized_name("beta")), 0);
+}
+
+TEST_F(DriverDiskFiles, DeletingTheOnlyBrandLeavesCountZero) {
+  disk.initialise_directory();
+  add_brand("solo");
+  disk.delete_brand_entry(1);
+  DirectoryHeader h = disk.read_directory_header();
+  EXPECT_EQ(h.count_text, " 0" + std::string(18, ' '));
+  EXPECT_EQ(h.brand_count, 0);
+  EXPECT_EQ(h.last_file_number, 1);
+  EXPECT_EQ(disk.find_brand(normalized_name("solo")), 0);  // the old entry lies outside the count
+  EXPECT_EQ(error_code_of([&] { disk.delete_brand_entry(1); }), 63);
+}
+
+TEST_F(DriverDiskFiles, HundredAndFirstBrandExtendsTheFile) {
+  disk.initialise_directory();
+  for (int i = 1; i <= 101; ++i) add_brand("B" + std::to_string(i));
+  EXPECT_EQ(read("BRAND.DAT").size(), 102u * 32);
+  EXPECT_EQ(disk.read_brand_entry(101).file_name(), "FILE101");
+  EXPECT_EQ(disk.read_directory_header().brand_count, 101);
+}
+
+TEST_F(DriverDiskFiles, ModelFileLifecycle) {
+  disk.create_model_file("FILE1");
+  EXPECT_EQ(read("FILE1").size(), 154u);
+  EXPECT_EQ(disk.read_model_header("FILE1"), 0);
+  disk.append_model("FILE1", model("a", 20));
+  disk.append_model("FILE1", model("b", 30));
+  disk.append_model("FILE1", model("c", 40));
+  EXPECT_EQ(read("FILE1").size(), 4u * 154);
+  EXPECT_EQ(disk.find_model("FILE1      ", normalized_name("B")), 2);
+  disk.delete_model("FILE1", 1);
+  EXPECT_EQ(disk.read_model_header("FILE1"), 2);
+  EXPECT_EQ(disk.read_model_record("FILE1", 1).value(Field::fs), 30.0f);
+  EXPECT_EQ(disk.read_model_record("FILE1", 2).value(Field::fs), 40.0f);
+  EXPECT_EQ(read("FILE1").size(), 4u * 154);  // never shrinks
+  ModelRecord changed = model("c", 41);
+  disk.write_model_record("FILE1", 2, changed);
+  ModelFile all(disk, "FILE1");
+  ASSERT_EQ(all.count(), 2);
+  EXPECT_EQ(all.record(2), changed);
+  EXPECT_EQ(all.value(1, Field::fs), 30.0f);
+  EXPECT_EQ(all.model_number(1), normalized_name("b"));
+  disk.remove_model_file("FILE1");
+  EXPECT_EQ(error_code_of([&] { disk.read_model_header("FILE1"); }), 53);
+}
+
+TEST_F(DriverDiskFiles, MissingFilesFailWithFileNotFound) {
+  EXPECT_EQ(error_code_of([&] { disk.read_directory_header(); }), 53);
+  EXPECT_EQ(error_code_of([&] { disk.read_brands(); }), 53);
+  EXPECT_EQ(error_code_of([&] { ModelFile m(disk, "FILE7"); }), 53);
+  EXPECT_EQ(error_code_of([&] { disk.append_model("FILE7", model("x", 1)); }), 53);
+  EXPECT_FALSE(dir.exists("DRIVERS/FILE7"));  // not created by the attempt
+  EXPECT_FALSE(dir.exists("DRIVERS/BRAND.DAT"));
+}
+
+TEST_F(DriverDiskFiles, DamagedCountsAreBoundedByTheRecordsHeld) {
+  // Directory: a count of 1e30 over a file of header and two entries.
+  write("BRAND.DAT", fill("1E30", 20) + fill("xyz", 12) + fill("ONE", 20) + fill("FILE1", 12) + "TW");
+  DirectoryHeader h = disk.read_directory_header();
+  EXPECT_EQ(h.brand_count, 2);        // the cut second entry still counts
+  EXPECT_EQ(h.last_file_number, 0);   // no digits: 0
+  std::vector<BrandEntry> brands = disk.read_brands();
+  ASSERT_EQ(brands.size(), 2u);
+  EXPECT_EQ(brands[1].brand_name, fill("TW", 20));
+  EXPECT_EQ(brands[1].model_file_name, std::string(12, ' '));
+  for (const char* text : {"-3", "2.9", " .5", "abc"}) {
+    write("BRAND.DAT", fill(text, 20) + fill("1", 12) + std::string(64, ' '));
+    EXPECT_EQ(disk.read_directory_header().brand_count, std::string(text) == "2.9" ? 2 : 0) << text;
+  }
+
+  // Model file: MBF exponent 255 for the count, one and a half records after the header.
+  std::string header = encode_model_header(0);
+  header.replace(20, 4, std::string("\x00\x00\x00\xFF", 4));
+  ModelRecord r = model("m1", 25);
+  r.value(Field::qts) = 0.4f;
+  std::string second = encode_model(model("m2", 50)).substr(0, 26);  // ends inside Qts
+  write("FILE1", header + encode_model(r) + second);
+  EXPECT_EQ(disk.read_model_header("FILE1"), 2);
+  ModelFile m(disk, "FILE1");
+  ASSERT_EQ(m.count(), 2);
+  EXPECT_EQ(m.record(1), r);
+  ModelRecord cut = m.record(2);
+  EXPECT_EQ(cut.model_number, normalized_name("m2"));
+  EXPECT_EQ(cut.value(Field::fs), 50.0f);
+  EXPECT_EQ(cut.value(Field::qts), 0.0f);
+  EXPECT_EQ(cut.comments, std::string(66, ' '));
+  EXPECT_EQ(m.value(2, Field::vas), 0.0f);
+  EXPECT_EQ(disk.read_model_record("FILE1", 2), cut);
+  EXPECT_EQ(disk.read_model_record("FILE1", 3), decode_model(""));  // past the end: blanks and zeros
+
+  // Negative and fractional counts.
+  header.replace(20, 4, mbf_bytes(-4.0f));
+  write("FILE2", header + encode_model(r));
+  EXPECT_EQ(ModelFile(disk, "FILE2").count(), 0);
+  header.replace(20, 4, mbf_bytes(1.5f));
+  write("FILE2", header + encode_model(r));
+  EXPECT_EQ(ModelFile(disk, "FILE2").count(), 1);
+  // A header cut short holds no count.
+  write("FILE3", "    ");
+  EXPECT_EQ(disk.read_model_header("FILE3"), 0);
+}
+
+TEST_F(DriverDiskFiles, CraftedModelFileNamesAreNeverOpened) {
+  dir.write("VELA-DA3", "keep");
+  write("FILEX", "keep");
+  write("BRAND.DAT", fill(" 1", 20) + fill("1", 12) + fill("EVIL", 20) + fill("..\\VELA-DA3", 12));
+  BrandEntry e = disk.read_brands().at(0);
+  int opened = 0;
+  fs.set_fault_hook([&](FileOp, const std::filesystem::path&) {
+    ++opened;
+    return 0;
+  });
+  const std::function<void()> uses[] = {
+      [&] { disk.read_model_header(e.model_file_name); },
+      [&] { ModelFile m(disk, e.model_file_name); },
+      [&] { disk.append_model(e.model_file_name, model("x", 1)); },
+      [&] { disk.write_model_header(e.model_file_name, 0); },
+      [&] { disk.write_model_record(e.model_file_name, 1, model("x", 1)); },
+      [&] { disk.create_model_file(e.model_file_name); },
+      [&] { disk.remove_model_file(e.model_file_name); },
+      [&] { disk.delete_model("FILEX", 1); },
+      [&] { disk.remove_model_file("BRAND.DAT"); },
+  };
+  for (const auto& use : uses) EXPECT_EQ(error_code_of(use), 64);
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(dir.read("VELA-DA3"), "keep");
+  EXPECT_EQ(read("FILEX"), "keep");
+  EXPECT_TRUE(dir.exists("DRIVERS/BRAND.DAT"));
+}
+
+TEST_F(DriverDiskFiles, NoteDescriptions) {
+  EXPECT_EQ(error_code_of([&] { read_note_descriptions(fs); }), 53);
+  EXPECT_EQ(error_code_of([&] { write_note_descriptions(fs, {}); }), 53);
+  EXPECT_FALSE(dir.exists("VELA-DA1"));
+  dir.write("VELA-DA1", std::string(48, ' '));
+  write_note_descriptions(fs, {"Cone", "", "a much longer text", "Magnet (g)"});
+  EXPECT_EQ(dir.read("VELA-DA1"), "Cone" + std::string(20, ' ') + "a much longeMagnet (g)  ");
+  NoteDescriptions notes = read_note_descriptions(fs);
+  EXPECT_EQ(notes, (NoteDescriptions{"Cone", "", "a much longe", "Magnet (g)"}));
+  dir.write("VELA-DA1", "Short");  // cut short: the rest reads as empty
+  EXPECT_EQ(read_note_descriptions(fs), (NoteDescriptions{"Short", "", "", ""}));
+}
+
+TEST_F(DriverDiskFiles, SavedSearchListBytes) {
+  std::vector<SearchListEntry> entries;
+  EXPECT_EQ(error_code_of([&] { save_search_list(disk, entries, {}); }), 53);
+  EXPECT_FALSE(dir.exists("DRIVERS/SORTLIST.DAT"));
+  disk.initialise_directory();
+  save_search_list(disk, entries, {});
+  EXPECT_EQ(read("SORTLIST.DAT"), "");
+  EXPECT_EQ(read("SORTLIST.INF"), "");
+  EXPECT_TRUE(read_search_list(disk).empty());
+  for (int i = 0; i < 500; ++i) entries.push_back({normalized_name("acme"), normalized_name("m" + std::to_string(i))});
+  save_search_list(disk, entries, box_criteria(50, 30, "Vented, B6", 10));
+  std::string list = read("SORTLIST.DAT");
+  ASSERT_EQ(list.size(), 500u * 47);
+  EXPECT_EQ(list.substr(0, 47), "\"ACME                \",\"M0                  \"\r\n");
+  EXPECT_EQ(read("SORTLIST.INF"),
+            "\"Enclosure volume (Vb) =  50 liters\"\r\n\"Low frequency cut-off (F3) =  30 hertz\"\r\n"
+            "\"System alignment = Vented, B6\"\r\n\"Parameter variance =  10 percent\"\r\n");
+  std::vector<SearchListEntry> back = read_search_list(disk);
+  ASSERT_EQ(back.size(), 500u);
+  EXPECT_EQ(back[499].model_number, normalized_name("M499"));
+  EXPECT_EQ(back[0].brand_name, normalized_name("ACME"));
+}
+
+}  // namespace
+}  // namespace vela::driver_disk
