@@ -45,17 +45,13 @@ void run(Platform& platform) {
   Session s(platform, EditorVariant::standard);
   start_text_mode(s);
   bool configured = false;
-  for (;;) {
-    try {
-      if (!configured) {
-        load_configuration(s);
-        configured = true;
-      }
-      crossover_design_menu(s);
-    } catch (const std::exception& e) {
-      show_error_screen(s, failure_code(e), error_settings);
+  keep_running(s, error_settings, [&] {
+    if (!configured) {
+      load_configuration(s);
+      configured = true;
     }
-  }
+    crossover_design_menu(s);
+  });
 }
 
 }  // namespace vela::crossover

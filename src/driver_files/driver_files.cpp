@@ -83,14 +83,10 @@ void run(Platform& platform) {
   } catch (const std::exception& e) {
     show_error_screen(s, failure_code(e), error_settings);
   }
-  for (;;) {
-    try {
-      load_configuration(s, true);
-      menu(s);
-    } catch (const std::exception& e) {
-      show_error_screen(s, failure_code(e), error_settings);
-    }
-  }
+  keep_running(s, error_settings, [&] {
+    load_configuration(s, true);
+    menu(s);
+  });
 }
 
 }  // namespace vela::driver_files

@@ -55,14 +55,10 @@ void draw_menu(Session& s) {
 void run(Platform& platform) {
   Session s(platform, EditorVariant::clock);
   start_text_mode(s);
-  for (;;) {
-    try {
-      load_configuration(s);
-      menu(s);
-    } catch (const std::exception& e) {
-      show_error_screen(s, failure_code(e), error_settings);
-    }
-  }
+  keep_running(s, error_settings, [&] {
+    load_configuration(s);
+    menu(s);
+  });
 }
 
 }  // namespace vela::main_menu

@@ -58,16 +58,12 @@ void draw_quit_screen(Session& s, const ProductRecord& product) {
 
 void run(Platform& platform) {
   Session s(platform, EditorVariant::standard);
-  for (;;) {
-    try {
-      start_text_mode(s);
-      ProductRecord product = read_product_record(platform);
-      load_configuration(s);
-      quit_screen(s, product);
-    } catch (const std::exception& e) {
-      show_error_screen(s, failure_code(e), error_settings);
-    }
-  }
+  keep_running(s, error_settings, [&] {
+    start_text_mode(s);
+    ProductRecord product = read_product_record(platform);
+    load_configuration(s);
+    quit_screen(s, product);
+  });
 }
 
 }  // namespace vela::quit

@@ -1,6 +1,9 @@
 #pragma once
 // The error screen every failure ends on, and the local retry prompts.
+#include <exception>
 #include <string_view>
+
+#include "platform/error.h"
 
 #include "shared/screen_frame.h"
 
@@ -25,6 +28,20 @@ std::string error_code_line(int code);
 // Neutral colours, the frame named "Error Control", the code line, the
 // manual line and the program's last line; returns on Enter or Escape.
 void show_error_screen(Session& s, int code, const ErrorScreenSettings& settings);
+
+// A program's one error handler: runs `attempt` again and again; a failure
+// it ends with shows the error screen, and the next attempt is where the
+// program continues.
+template <typename Attempt>
+[[noreturn]] void keep_running(Session& s, const ErrorScreenSettings& settings, Attempt attempt) {
+  for (;;) {
+    try {
+      attempt();
+    } catch (const std::exception& e) {
+      show_error_screen(s, failure_code(e), settings);
+    }
+  }
+}
 
 enum class RetryChoice { retry, give_up, escape };
 // The local retry handlers: the message and a question on row 23 of the
