@@ -183,6 +183,8 @@ std::string FileSystem::read_all(std::string_view dos_name) const {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail_errno(errno, path);
   std::string out;
+  struct stat st{};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) out.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     check_fault(FileOp::read, path);
