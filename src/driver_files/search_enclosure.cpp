@@ -23,7 +23,7 @@ constexpr int output_row = 15;
 
 const SearchLayout layout{6, 14, true};
 
-// One item of the specification: where it is typed, how wide, its start
+// One item of the search criteria: where it is typed, how wide, its start
 // text and whether a typed text is taken (storing it when it is).
 struct SpecItem {
   int row;
@@ -98,7 +98,7 @@ bool enter_items(Session& s, SystemSpecification& spec, std::size_t first) {
   return true;
 }
 
-// The specification, the fit table and the output; nothing for Escape.
+// The criteria, the fit table and the output; nothing for Escape.
 std::optional<Output> enter_specification(Session& s, SystemSpecification& spec, FitTable& table) {
   draw_entry(s);
   std::size_t first = 0;

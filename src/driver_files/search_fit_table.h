@@ -46,7 +46,7 @@ struct FitTable {
   bool fits(float fs, float qts, float vas) const { return fit_row(fs, qts, vas) != 0; }
 };
 
-// All 81 rows for the alignment of the specification (which must be set).
+// All 81 rows for the alignment of the criteria (which must be set).
 FitTable compute_fit_table(const SystemSpecification& spec);
 
 }  // namespace vela::driver_files

@@ -88,7 +88,7 @@ TEST_F(BoxSearch, ScreenListingAndSavedCriteria) {
             "\"Low frequency cut-off (F3) =  30 hertz\"\r\n"
             "\"System alignment = Vented, B6\"\r\n"
             "\"Parameter variance =  10 percent\"\r\n");
-  type("\r");  // the entry screen again, with the specification kept
+  type("\r");  // the entry screen again, with the criteria kept
   run_script();
   EXPECT_EQ(at(6, 47, 4), " 50_");
   type("\r");
