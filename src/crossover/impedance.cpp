@@ -89,8 +89,9 @@ void resonance_correction(std::span<const float> in, std::span<float> out) {
   const float fs = in[0], q = in[1], zfs = in[2], re = in[3];
   const float r1 = rounded(divide(re, zfs - re) * zfs);
   const float l1 = rounded(divide(q * r1, fs) * millihenries_per_ohm_second);
-  // Formed in double precision, then taken back to single precision.
-  const double divisor = static_cast<double>(fs) * fs * l1;
+  // Fs^2 * L1 is a single-precision product; only the quotient is formed in
+  // double precision, then taken back to single precision.
+  const float divisor = fs * fs * l1;
   require(divisor != 0, code::division_by_zero);
   const float c1 = static_cast<float>(microfarad_millihenry_factor / divisor);
   out[0] = r1;

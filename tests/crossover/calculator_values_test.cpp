@@ -26,6 +26,9 @@ TEST(CrossoverCalculatorValues, WorkedValues) {
   const Case cases[] = {
       // Fs, Q, Zfs, Re -> R1, L1, C1
       {resonance_correction, {30, 0.5f, 40, 6}, {7.059f, 18.725f, 1503.059f}},
+      // Fs^2 * L1 in single precision: with the product in double precision
+      // C1 would come to 1377.964.
+      {resonance_correction, {20, 0.3f, 11, 7}, {19.25f, 45.956f, 1377.965f}},
       // Le, Re -> R1, C1
       {inductance_correction, {0.5f, 6}, {6, 13.889f}},
       // Rmin, F2 -> R1, C1
