@@ -1,6 +1,5 @@
 #include <string_view>
 
-#include "platform/error.h"
 #include "shared/configuration.h"
 #include "shared/error_screen.h"
 #include "shared/line_editor.h"
@@ -58,24 +57,20 @@ void draw_menu(Session& s) {
 
 }  // namespace
 
+// A failure while the configuration is read leads back to reading it; any
+// other failure leads to the Utilities Menu at once, in the neutral colours
+// the error screen left.
 void run(Platform& platform) {
   Session s(platform, EditorVariant::standard);
   start_text_mode(s);
-  bool read_configuration_next = true;
-  for (;;) {
-    bool reading_configuration = read_configuration_next;
-    try {
-      if (reading_configuration) load_configuration(s);
-      reading_configuration = false;
-      utilities_menu(s);
-    } catch (const std::exception& e) {
-      show_error_screen(s, failure_code(e), error_settings);
-      // A configuration that could not be read is read again; after any
-      // other failure the menu comes back at once, in the neutral colours
-      // the error screen left.
-      read_configuration_next = reading_configuration;
+  bool configured = false;
+  keep_running(s, error_settings, [&] {
+    if (!configured) {
+      load_configuration(s);
+      configured = true;
     }
-  }
+    utilities_menu(s);
+  });
 }
 
 }  // namespace vela::utilities

@@ -129,6 +129,9 @@ TEST_F(CalculatorScreen, EscapeNoAndOtherAnswers) {
   p.type("6\r.1\r").key(key::escape);
   run();
   EXPECT_EQ(p.text(1, 1, 22), "ONLINE: Utilities Menu");
+  p.type("1\r").key(key::escape);  // at the vent-kind choice
+  run();
+  EXPECT_EQ(p.text(1, 1, 22), "ONLINE: Utilities Menu");
 }
 
 TEST_F(CalculatorScreen, ChoosingACalculatorAgainStartsFromEmptyFields) {

@@ -2,6 +2,9 @@
 // neutral colours, or reads the configuration again when that failed.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "platform/file_system.h"
 #include "platform/keys.h"
 #include "utilities_fixture.h"
 
@@ -55,6 +58,21 @@ TEST_F(UtilitiesErrors, AMissingConfigurationIsReadAgainAfterItsErrorScreen) {
   p.key(key::enter);
   run();
   expect_error_screen("ERROR CODE: 53.    File not found");
+}
+
+TEST_F(UtilitiesErrors, AConfigurationFoundAgainGivesTheMenuInItsColours) {
+  bool failed = false;  // the first opening finds no file, the next one finds it
+  p.files().set_fault_hook([&failed](FileOp op, const std::filesystem::path& path) {
+    if (op != FileOp::open || path.filename() != "VELA-DA3" || failed) return 0;
+    failed = true;
+    return ENOENT;
+  });
+  p.key(key::enter);
+  run();
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(p.text(1, 1, 22), "ONLINE: Utilities Menu");
+  EXPECT_EQ(p.screen().cell(4, 17).fg, 14);
+  EXPECT_EQ(p.screen().cell(4, 17).bg, 1);
 }
 
 TEST_F(UtilitiesErrors, AMissingMainMenuProgramReturnsToTheUtilitiesMenu) {
