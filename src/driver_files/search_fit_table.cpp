@@ -43,8 +43,11 @@ Ideal ideal_for(Alignment a, float q, float f3, float vb) {
   return {q * f3 * 1.14482f, (r * r - 1.0f) * vb};
 }
 
-Bounds widened(float x, float variance) {
-  float spread = x * variance * 0.01f;
+// `fraction` is the variance as a fraction, taken once for the whole table:
+// at 100 % it is exactly 1, so that every lower bound is exactly 0 and a
+// model with missing values can fit.
+Bounds widened(float x, float fraction) {
+  float spread = x * fraction;
   return {x, x - spread, x + spread};
 }
 
@@ -71,12 +74,13 @@ FitTable compute_fit_table(const SystemSpecification& spec) {
   Alignment a = spec.alignment.value_or(Alignment::sealed_b2);
   FitTable table;
   table.rows_tested = info(a).rows_tested;
+  const float fraction = spec.variance_percent * 0.01f;
   float q = 0.1f;  // advanced by repeated single-precision addition
   for (FitRow& row : table.rows) {
     Ideal ideal = ideal_for(a, q, spec.cutoff_f3, spec.box_volume);
-    row.qts = widened(q, spec.variance_percent);
-    row.fs = widened(ideal.fs, spec.variance_percent);
-    row.vas = widened(ideal.vas, spec.variance_percent);
+    row.qts = widened(q, fraction);
+    row.fs = widened(ideal.fs, fraction);
+    row.vas = widened(ideal.vas, fraction);
     q += 0.01f;
   }
   return table;

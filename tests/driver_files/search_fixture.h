@@ -24,10 +24,10 @@ class SearchTest : public DriverFilesTest {
     steps_.push_back([code](HeadlessPlatform& p) { p.key(code); });
     return *this;
   }
-  // A key seen by the search's keyboard check at the next model; 0 is a
-  // check that finds no key.
   // Starts a new script (a new session on the same disk).
   void new_script() { steps_.clear(); }
+  // A key seen by the search's keyboard check at the next model; 0 is a
+  // check that finds no key.
   SearchTest& key_while_searching(int code) {
     steps_.push_back([code](HeadlessPlatform& p) { p.key_during_work(code); });
     return *this;

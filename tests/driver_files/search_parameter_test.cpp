@@ -103,7 +103,13 @@ TEST_F(ParameterSearch, RangeEntry) {
   EXPECT_EQ(screen().screen().row(), 11);
   EXPECT_EQ(at(11, 47, 4), " 10_");
   EXPECT_EQ(at(13, 47, 3), "20 ");
-  type("30\r").key(key::escape);  // Escape at the lower limit: a cleared selection screen
+  // Typing goes on after the start text: the upper limit becomes 1030.
+  // Cursor up at the lower limit: the upper limit again.
+  type("30\r").key(key::up);
+  run_script();
+  EXPECT_EQ(screen().screen().row(), 11);
+  EXPECT_EQ(at(11, 47, 6), " 1030_");
+  type("\r").key(key::escape);  // Escape at the lower limit: a cleared selection screen
   run_script();
   EXPECT_EQ(row(3), "           Fs");
 }

@@ -121,8 +121,18 @@ TEST(FitTable, VentedRowsStopAtQ060) {
 }
 
 TEST(FitTable, MissingValuesFitOnlyAtFullVariance) {
-  EXPECT_FALSE(compute_fit_table(spec(50, 30, "2", 99)).fits(0, 0, 0));
-  EXPECT_TRUE(compute_fit_table(spec(50, 30, "2", 100)).fits(0, 0, 0));
+  for (std::string_view code : {"2", "4", "6"}) {
+    EXPECT_FALSE(compute_fit_table(spec(50, 30, code, 99)).fits(0, 0, 0)) << code;
+    // At 100 % every lower bound is 0, so zeros fit at the first row.
+    FitTable full = compute_fit_table(spec(50, 30, code, 100));
+    for (std::size_t i = 0; i < full.rows.size(); ++i) {
+      const FitRow& row = full.rows[i];
+      EXPECT_EQ(row.qts.lower, 0.0f) << code << " row " << i + 1;
+      EXPECT_EQ(row.fs.lower, 0.0f) << code << " row " << i + 1;
+      EXPECT_EQ(row.vas.lower, 0.0f) << code << " row " << i + 1;
+    }
+    EXPECT_EQ(full.fit_row(0, 0, 0), 1) << code;
+  }
 }
 
 TEST(FitTable, AlignmentCodes) {
