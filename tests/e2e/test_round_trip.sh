@@ -15,6 +15,18 @@ type_slowly() {
   done
 }
 
+# Row 4 of the screen with its colour escapes: the first entry of a menu,
+# with no clock on it, so two captures differ only in their colours.
+menu_row_colors() { e2e_tmux capture-pane -p -e -t "$E2E_SESSION" -S 3 -E 3; }
+blue_background='44m|48;5;4m|48;2;0;0;170m'
+red_background='41m|48;5;1m|48;2;170;0;0m'
+
+# Each colour field discards keys typed before it starts: give it a moment.
+next_colour_field() {
+  e2e_keys Enter
+  sleep 0.3
+}
+
 e2e_setup
 e2e_start_shell
 e2e_wait 'vela-shell$'
@@ -44,19 +56,21 @@ grep -q . "$E2E_DIR/VELA.CLK" || e2e_fail "the suite's clock offset was not stor
 [ "$(date +%Y)" != 1995 ] || e2e_fail "the host clock was changed"
 
 # The staged colours: bright white on blue.
-before=$(e2e_screen_colors)
+before=$(menu_row_colors)
+grep -qE "$blue_background" <<<"$before" || e2e_fail "no blue background on the menu: $(cat -v <<<"$before")"
 
 e2e_keys 6 Enter
 e2e_wait "ONLINE: Other Activities"
 e2e_keys 3 Enter
 e2e_wait "ENTER THE FOREGROUND, BACKGROUND AND BORDER COLORS."
 # Yellow on red, a red border.
+sleep 0.3
 e2e_keys BSpace BSpace BSpace
 e2e_type '14'
-e2e_keys Enter
+next_colour_field
 e2e_keys BSpace BSpace BSpace
 e2e_type '4'
-e2e_keys Enter
+next_colour_field
 e2e_keys BSpace BSpace BSpace
 e2e_type '4'
 e2e_keys Enter
@@ -67,11 +81,11 @@ od -An -tx1 -j122 -N6 "$E2E_DIR/VELA-DA3" | tr -d ' \n' | grep -qx '0e0004000400
 e2e_keys 4 Enter
 e2e_wait "ONLINE: Main Menu"
 e2e_wait "7.  Quit"
-after=$(e2e_screen_colors)
-[ "$before" != "$after" ] || e2e_fail "the main menu kept its old colours"
 # The main menu, a new program, draws the menu text in the new colours.
-e2e_tmux capture-pane -p -e -t "$E2E_SESSION" -S 3 -E 3 >"$E2E_DIR/row4"
-grep -q '41m\|48;5;1m\|48;2;170;0;0m' "$E2E_DIR/row4" || e2e_fail "no red background on the menu: $(cat -v "$E2E_DIR/row4")"
+after=$(menu_row_colors)
+[ "$before" != "$after" ] || e2e_fail "the main menu kept its old colours"
+grep -qE "$red_background" <<<"$after" || e2e_fail "no red background on the menu: $(cat -v <<<"$after")"
+grep -qE "$blue_background" <<<"$after" && e2e_fail "the menu still shows blue: $(cat -v <<<"$after")"
 
 e2e_keys 7 Enter
 e2e_wait "ONLINE: Quit/Product ID"

@@ -101,6 +101,7 @@ TEST_F(OtherActivities, ColourEntriesRefusedWithBellAndMessage) {
       {"\r\b\b8\r", "          Background color must be between 0 and 7!           ", 8, "8_"},
       {"\r\b\b1\r\b\b-1\r", "            Border color must be between 0 and 15!           ", 9, "-1_"},
   };
+  const std::string before = dir.read("VELA-DA3");
   for (const ColourCase& c : cases) {
     HeadlessPlatform fresh(dir.path());
     fresh.type("3\r").type(c.keys);
@@ -108,9 +109,8 @@ TEST_F(OtherActivities, ColourEntriesRefusedWithBellAndMessage) {
     EXPECT_EQ(fresh.bells(), 1) << c.keys;
     EXPECT_EQ(fresh.text(12, 9, static_cast<int>(std::string(c.message).size())), c.message) << c.keys;
     EXPECT_EQ(fresh.text(c.row, 47, std::string(c.kept).size()), c.kept) << c.keys;
+    EXPECT_EQ(dir.read("VELA-DA3"), before) << c.keys;  // nothing is written before the border field
   }
-  EXPECT_EQ(stored(), decode_configuration(dir.read("VELA-DA3")));
-  EXPECT_EQ(stored().foreground_color, 7);  // nothing was written
 }
 
 TEST_F(OtherActivities, LettersFractionsCursorUpAndEmptyEntries) {
