@@ -77,6 +77,7 @@ void efficiency_pre_step(Session& s, driver_disk::ModelRecord& r) {
   float fs = r.value(Field::fs), vas = r.value(Field::vas), qes = r.value(Field::qes);
   if (fs == 0 || vas == 0 || qes == 0) return;
   float c = calculated_efficiency(fs, vas, qes);
+  if (!driver_disk::mbf_holds(c)) return;  // too large for the record: nothing to offer
   if (r.value(Field::ref_eff) != 0)
     s.screen().write_at(efficiency_row, 1, "Calculated Ref Eff is" + printed_number(c) + "percent.");
   else
@@ -119,7 +120,8 @@ Move enter_value(Session& s, Field f, driver_disk::ModelRecord& r) {
     s.screen().write_at(p.row, p.col, text);
   }
   double typed = numeric_value(text);
-  if (!(typed > 0)) return Move::stay;
+  // Only a positive value the record can hold as typed is taken.
+  if (!(typed > 0) || !driver_disk::mbf_holds(typed)) return Move::stay;
   value = static_cast<float>(typed);
   return Move::next;
 }
@@ -163,8 +165,10 @@ bool model_entry(Session& s, driver_disk::ModelRecord& r) {
       case Move::stay: break;
       case Move::next:
         // Leaving Ref Eff forward derives EBP from Fs and Qes.
-        if (static_cast<Field>(i) == Field::ref_eff && r.value(Field::fs) != 0 && r.value(Field::qes) != 0)
-          r.value(Field::ebp) = calculated_ebp(r.value(Field::fs), r.value(Field::qes));
+        if (static_cast<Field>(i) == Field::ref_eff && r.value(Field::fs) != 0 && r.value(Field::qes) != 0) {
+          float ebp = calculated_ebp(r.value(Field::fs), r.value(Field::qes));
+          if (driver_disk::mbf_holds(ebp)) r.value(Field::ebp) = ebp;
+        }
         ++i;
         break;
     }

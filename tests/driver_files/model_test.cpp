@@ -69,8 +69,9 @@ TEST_F(Models, HintsOnRowTwentyThree) {
 
 TEST_F(Models, RefusedValuesAskAgain) {
   start_adding("w8");
-  // Fs: 0, a negative number and letters are refused; "25x" starts with a number.
-  p.type("0\r-3\rabc\r25x\r");
+  // Fs: 0, a negative number, letters and values the record cannot hold are
+  // refused; "25x" starts with a number.
+  p.type("0\r-3\rabc\r1E39\r1E-40\r25x\r");
   // Qts empty, then Qes, Qms, Vas empty; Sd typed as 0.01I rounds to 0 and is refused.
   p.type("\r\r\r\r0.01I\r2I\r");
   run();
@@ -129,6 +130,22 @@ TEST_F(Models, NoQesNoCalculation) {
   run();
   EXPECT_EQ(stored(1).value(Field::ebp), 60.0f);
   EXPECT_EQ(stored(1).value(Field::ref_eff), 0.0f);
+}
+
+TEST_F(Models, DerivedValuesTooLargeForTheRecordAreNotOffered) {
+  start_adding("w8");
+  p.type("1E13\r\r1E-30\r\r1E30\r\r\r\r\r\r\r");  // Fs, Qes and Vas at the ends of the range
+  run();
+  EXPECT_EQ(p.text(9, 51, 2), "_ ");  // no calculated Ref Eff
+  EXPECT_EQ(p.row_trimmed(24), "");
+  p.type("\r");
+  run();
+  EXPECT_EQ(p.text(10, 51, 2), "_ ");  // EBP (1E+44) not derived
+  p.type("\r\r\r\r\r\r");
+  run();
+  EXPECT_FLOAT_EQ(stored(1).value(Field::fs), 1e13f);
+  EXPECT_EQ(stored(1).value(Field::ref_eff), 0.0f);
+  EXPECT_EQ(stored(1).value(Field::ebp), 0.0f);
 }
 
 TEST_F(Models, CursorUpOnFsStaysAndEscapeWritesNothing) {

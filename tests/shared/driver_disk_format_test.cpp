@@ -54,6 +54,18 @@ TEST(MbfSingle, ValuesBeyondTheFormatAreClampedNotWrapped) {
   EXPECT_EQ(mbf_bytes(1.0e-45f), bytes({0, 0, 0, 0}));  // below 2^-128
 }
 
+TEST(MbfSingle, HoldsOnlyValuesWithinItsRange) {
+  const double smallest = std::ldexp(1.0, -128);
+  const double largest = mbf_value(bytes({0xFF, 0xFF, 0x7F, 0xFF}));
+  const std::pair<double, bool> cases[] = {
+      {0, true},           {smallest, true},     {-smallest, true},  {largest, true},
+      {-largest, true},    {smallest / 2, false}, {1e-40, false},     {largest * 1.0000001, false},
+      {1e39, false},       {INFINITY, false},    {NAN, false},       {28.3, true},
+  };
+  for (auto [value, held] : cases) EXPECT_EQ(mbf_holds(value), held) << value;
+  EXPECT_EQ(mbf_value(mbf_bytes(static_cast<float>(smallest))), static_cast<float>(smallest));
+}
+
 TEST(ModelRecordBytes, FieldsAtTheirOffsets) {
   ModelRecord r;
   r.model_number = normalized_name("w-200a");

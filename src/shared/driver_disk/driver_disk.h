@@ -48,6 +48,9 @@ std::string mbf_bytes(float value);
 // The value of four bytes (exponent byte 0 means 0). Fewer than four bytes
 // read as 0.
 float mbf_value(std::string_view bytes);
+// Whether a value is stored as it is: 0, or finite with a magnitude between
+// the smallest (2^-128) and the largest (about 1.7E+38) the format holds.
+bool mbf_holds(double value);
 
 // ---- Texts ------------------------------------------------------------------
 

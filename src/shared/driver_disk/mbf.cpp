@@ -42,4 +42,12 @@ float mbf_value(std::string_view bytes) {
   return static_cast<float>((byte(2) & 0x80) ? -magnitude : magnitude);
 }
 
+bool mbf_holds(double value) {
+  if (value == 0) return true;
+  const double magnitude = std::fabs(value);
+  const double smallest = std::ldexp(1.0, -128);
+  const double largest = std::ldexp(2.0 - std::ldexp(1.0, -23), 126);
+  return magnitude >= smallest && magnitude <= largest;  // false for NaN and infinity
+}
+
 }  // namespace vela::driver_disk
