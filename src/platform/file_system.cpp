@@ -67,9 +67,12 @@ std::string find_entry(const fs::path& dir, const std::string& name) {
 
 FileSystem::FileSystem(fs::path program_dir) : program_dir_(std::move(program_dir)) {}
 
+int FileSystem::injected_fault(FileOp op, const fs::path& path) const {
+  return fault_hook_ ? fault_hook_(op, path) : 0;
+}
+
 void FileSystem::check_fault(FileOp op, const fs::path& path) const {
-  if (!fault_hook_) return;
-  if (int err = fault_hook_(op, path)) fail_errno(err, path);
+  if (int err = injected_fault(op, path)) fail_errno(err, path);
 }
 
 fs::path FileSystem::drive_folder(char letter) const {
@@ -236,6 +239,8 @@ std::vector<std::string> FileSystem::find(std::string_view location,
     check_fault(FileOp::list, dir);
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
+      std::error_code kind_ec;
+      if (!entry.is_regular_file(kind_ec)) continue;  // folders are not files of the search
       std::string name = entry.path().filename().string();
       if (dos::is_valid_name(name) && dos::matches_pattern(name, pattern)) names.push_back(name);
     }
@@ -249,10 +254,18 @@ RecordFile::RecordFile(FileSystem& fs, std::string_view dos_name, int record_len
     : fs_(fs), path_(fs.resolve(dos_name)), record_length_(record_length) {
   require(record_length > 0 && record_length <= 32767, code::illegal_function_call);
   fs.check_fault(FileOp::open, path_);
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0 && (errno == EROFS || errno == EACCES))
+  int write_refused = fs.injected_fault(FileOp::open_for_writing, path_);
+  if (!write_refused) {
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) write_refused = errno;
+  }
+  if (fd_ < 0) {
+    if (write_refused != EROFS && write_refused != EACCES) fail_errno(write_refused, path_);
+    // Reading stays possible; a write then fails for the reason found here.
+    read_only_reason_ = write_refused;
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) fail_errno(errno, path_);
+    if (fd_ < 0) fail_errno(errno, path_);
+  }
   if (is_folder(path_)) {
     ::close(fd_);
     fd_ = -1;
@@ -293,7 +306,7 @@ void RecordFile::write(long n, std::string_view bytes) {
     ssize_t put = ::pwrite(fd_, record.data() + done, record.size() - done, offset + static_cast<off_t>(done));
     if (put < 0) {
       if (errno == EINTR) continue;
-      fail_errno(errno == EBADF ? EROFS : errno, path_);
+      fail_errno(errno == EBADF && read_only_reason_ ? read_only_reason_ : errno, path_);
     }
     done += static_cast<std::size_t>(put);
   }

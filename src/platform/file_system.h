@@ -19,7 +19,9 @@ namespace vela {
 // "A=/some/folder".
 inline constexpr std::string_view drive_table_name = "VELA.DRV";
 
-enum class FileOp { open, read, write, remove, list, free_space };
+// open_for_writing: a record file opened for reading and writing; a refusal
+// there with EACCES or EROFS leaves the file open for reading only.
+enum class FileOp { open, read, write, remove, list, free_space, open_for_writing };
 
 // Test seam: returns an errno value to make the operation fail, or 0.
 using FaultHook = std::function<int(FileOp, const std::filesystem::path&)>;
@@ -51,11 +53,14 @@ class FileSystem {
   void write_all(std::string_view dos_name, std::string_view bytes);
   // Free bytes of the file system holding a location.
   std::uintmax_t free_space(std::string_view location) const;
-  // Names in a location matching a DOS wildcard pattern, as the folder holds
-  // them, in the folder's own order. A failure ends the list.
+  // Names of the files (not folders) in a location matching a DOS wildcard
+  // pattern, as the folder holds them, in the folder's own order. A failure
+  // ends the list.
   std::vector<std::string> find(std::string_view location, std::string_view pattern) const;
 
   void set_fault_hook(FaultHook hook) { fault_hook_ = std::move(hook); }
+  // The errno injected for this operation, or 0.
+  int injected_fault(FileOp op, const std::filesystem::path& path) const;
   // Throws the error for an injected fault of this operation, if any.
   void check_fault(FileOp op, const std::filesystem::path& path) const;
 
@@ -91,6 +96,7 @@ class RecordFile {
   std::filesystem::path path_;
   int fd_ = -1;
   int record_length_;
+  int read_only_reason_ = 0;  // errno that kept the file from opening for writing
 };
 
 }  // namespace vela

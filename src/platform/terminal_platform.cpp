@@ -21,6 +21,7 @@
 #include "platform/error.h"
 #include "platform/keys.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_probe.h"
 
 namespace vela {
 namespace {
@@ -110,8 +111,9 @@ class TerminalPlatform final : public Platform {
   void discard_keys() override {
     wtimeout(stdscr, 0);
     wint_t ch;
-    while (wget_wch(stdscr, &ch) != ERR) {
-    }
+    int kind;
+    while ((kind = wget_wch(stdscr, &ch)) != ERR)
+      if (kind == KEY_CODE_YES && ch == KEY_RESIZE) redraw_all();
   }
 
   void bell() override {
@@ -119,7 +121,7 @@ class TerminalPlatform final : public Platform {
   }
 
   void present() override {
-    if (LINES < screen_rows || COLS < screen_cols) {
+    if (window_too_small()) {
       show_too_small();
       return;
     }
@@ -177,17 +179,24 @@ class TerminalPlatform final : public Platform {
     wint_t ch = 0;
     int kind = wget_wch(stdscr, &ch);
     if (kind == ERR) return key::none;
-    if (kind == KEY_CODE_YES) {
-      if (ch == KEY_RESIZE) {
-        shown_.fill(Cell{0, 255, 255});
-        clearok(curscr, TRUE);
-        present();
-        return key::none;
-      }
-      return terminal_keys::pc_key_code(static_cast<int>(ch), true);
+    if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+      redraw_all();
+      return key::none;
     }
-    if (ch == 27 && escape_sequence_follows()) return key::none;
-    return terminal_keys::pc_key_code(static_cast<int>(ch), false);
+    if (kind != KEY_CODE_YES && ch == 27 && escape_sequence_follows()) return key::none;
+    // While the window is too small the user cannot see the screen; keys
+    // typed then must not act on it.
+    if (window_too_small()) return key::none;
+    return terminal_keys::pc_key_code(static_cast<int>(ch), kind == KEY_CODE_YES);
+  }
+
+  static bool window_too_small() { return LINES < screen_rows || COLS < screen_cols; }
+
+  // After a resize the terminal's contents are unknown: every cell is sent again.
+  void redraw_all() {
+    shown_.fill(Cell{0, 255, 255});
+    clearok(curscr, TRUE);
+    present();
   }
 
   // An Escape that the terminal library could not decode is the start of an
@@ -204,15 +213,21 @@ class TerminalPlatform final : public Platform {
     return true;
   }
 
+  // One colour pair per pair of terminal colours: on an 8-colour terminal a
+  // bright foreground shares the pair of its dark half (it is shown bold), so
+  // the 63 pairs such terminals offer hold 63 of the 64 combinations instead
+  // of running out among the 128 CGA ones. Past the last pair the terminal's
+  // default pair is used.
   short pair_for(int fg, int bg) {
-    int key = fg * 8 + bg;
+    short f = cga_to_curses[fg & 7];
+    if (bright_colors_ && fg >= 8) f = static_cast<short>(f + 8);
+    short b = cga_to_curses[bg & 7];
+    int key = f * 8 + b;
     auto it = pairs_.find(key);
     if (it != pairs_.end()) return it->second;
     short number = static_cast<short>(pairs_.size() + 1);
     if (number >= COLOR_PAIRS) return 0;
-    short f = cga_to_curses[fg & 7];
-    if (bright_colors_ && fg >= 8) f = static_cast<short>(f + 8);
-    init_pair(number, f, cga_to_curses[bg & 7]);
+    init_pair(number, f, b);
     pairs_.emplace(key, number);
     return number;
   }
@@ -225,7 +240,8 @@ class TerminalPlatform final : public Platform {
     if (color_) {
       pair = pair_for(fg, cell.bg & 7);
       if (!bright_colors_ && fg >= 8) attrs |= A_BOLD;
-    } else if (cell.bg != 0) {
+    } else if ((cell.bg & 7) > (cell.fg & 7)) {
+      // Without colours, a background lighter than the text is reverse video.
       attrs |= A_REVERSE;
     }
     wchar_t wide[2] = {static_cast<wchar_t>(cp437::to_unicode(cell.ch)), 0};
@@ -277,6 +293,13 @@ class TerminalPlatform final : public Platform {
 std::unique_ptr<Platform> make_terminal_platform(std::string_view program_name) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::cerr << program_name << ": needs a terminal; start it from an interactive shell\n";
+    return nullptr;
+  }
+  if (!terminal_probe::can_address_cells()) {
+    const char* term = std::getenv("TERM");
+    std::cerr << program_name << ": the terminal type TERM=\"" << (term ? term : "")
+              << "\" is unknown or cannot place text on the screen; set TERM to your"
+                 " terminal's type, such as xterm-256color\n";
     return nullptr;
   }
   return std::make_unique<TerminalPlatform>();

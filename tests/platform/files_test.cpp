@@ -94,6 +94,19 @@ TEST_F(Files, MissingFilesAndHostFaultsBecomeErrorCodes) {
   EXPECT_EQ(dir.read("VELA-DA3"), "x");
 }
 
+TEST_F(Files, ARecordFileThatCannotBeWrittenIsReadAndRefusesWritesForItsReason) {
+  dir.write("VELA-DA3", "abcd");
+  for (auto [err, code] : {std::pair{EACCES, 75}, {EROFS, 70}}) {
+    fs.set_fault_hook([err = err](FileOp op, const std::filesystem::path&) {
+      return op == FileOp::open_for_writing ? err : 0;
+    });
+    RecordFile f(fs, "VELA-DA3", 4);
+    EXPECT_EQ(f.read(1), "abcd") << err;
+    EXPECT_EQ(error_code_of([&] { f.write(1, "wxyz"); }), code) << err;
+  }
+  EXPECT_EQ(dir.read("VELA-DA3"), "abcd");
+}
+
 TEST_F(Files, RecordsPastTheEndReadAsBlanks) {
   {
     RecordFile f(fs, "DATA.DAT", 4);
@@ -111,6 +124,7 @@ TEST_F(Files, RecordsPastTheEndReadAsBlanks) {
 TEST_F(Files, FindListsMatchingNamesAndAFailingSearchEndsTheList) {
   dir.make_folder("G");
   for (const char* n : {"BOX1.GVR", "box2.gsr", "NOTE.TXT", "SUB.G"}) dir.write(std::string("G/") + n, "");
+  dir.make_folder("G/FOLDER.GVR");
   auto names = fs.find("G\\", "*.G*");
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"BOX1.GVR", "SUB.G", "box2.gsr"}));

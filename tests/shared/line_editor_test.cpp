@@ -22,6 +22,13 @@ class Editor : public ::testing::Test {
     session.screen().locate(5, 10);
     return edit_line(session, std::move(text), max_length);
   }
+  // Edits until the key script runs out, to look at the field mid-edit.
+  void edit_until_script_ends(std::string text, int max_length) {
+    try {
+      edit(std::move(text), max_length);
+    } catch (const ScriptEnded&) {
+    }
+  }
   test::ProgramDir dir;
   HeadlessPlatform p{dir.path()};
   Session s{p, EditorVariant::standard};
@@ -63,10 +70,7 @@ TEST_F(Editor, KeysEditTheText) {
 
 TEST_F(Editor, InsertedCharactersPushTheRightPartAlongOnScreen) {
   p.type("abc").key(key::left).key(key::left).type("X");
-  try {
-    edit("", 10);
-  } catch (const ScriptEnded&) {
-  }
+  edit_until_script_ends("", 10);
   EXPECT_EQ(p.text(5, 10, 6), "aX_bc ");
   EXPECT_EQ(p.screen().col(), 12);
 }
@@ -105,26 +109,50 @@ TEST_F(Editor, TheClockVariantIgnoresCursorUpAndShowsTheTime) {
 
 TEST_F(Editor, StoredNumberStartsTheFieldWithTheCursorAfterIt) {
   p.idle(1);
-  try {
-    edit(" 12.5", 10);
-  } catch (const ScriptEnded&) {
-  }
+  edit_until_script_ends(" 12.5", 10);
   EXPECT_EQ(p.text(5, 10, 7), " 12.5_ ");
   EXPECT_EQ(p.screen().col(), 15);
 }
 
-TEST_F(Editor, TheMarkBlinksEvery56PollsInTheStandardVariant) {
-  for (auto [polls, mark] : {std::pair{55, '_'}, {56, ' '}, {112, '_'}}) {
+TEST_F(Editor, TheMarkBlinksEvery56PollsOrEvery6InTheClockVariant) {
+  // The script ending is itself a poll: `idle` polls plus one.
+  const std::tuple<EditorVariant, int, char> cases[] = {
+      {EditorVariant::standard, 55, '_'}, {EditorVariant::standard, 56, ' '},
+      {EditorVariant::standard, 112, '_'}, {EditorVariant::hooked, 56, ' '},
+      {EditorVariant::clock, 5, '_'},     {EditorVariant::clock, 6, ' '},
+      {EditorVariant::clock, 12, '_'},
+  };
+  for (auto [variant, polls, mark] : cases) {
     HeadlessPlatform fresh(dir.path());
     fresh.idle(polls);
-    Session session(fresh, EditorVariant::standard);
+    Session session(fresh, variant);
     session.screen().locate(5, 10);
     try {
       edit_line(session, "", 5);
     } catch (const ScriptEnded&) {
     }
-    EXPECT_EQ(fresh.text(5, 10, 1)[0], mark) << polls;
+    EXPECT_EQ(fresh.text(5, 10, 1)[0], mark) << static_cast<int>(variant) << " " << polls;
   }
+}
+
+TEST_F(Editor, KeysDoNotRestartTheBlinkRhythm) {
+  // Typed keys count as polls; after 56 polls in all the mark has turned blank.
+  p.idle(30).type("a").idle(25);
+  edit_until_script_ends("", 5);
+  EXPECT_EQ(p.text(5, 10, 2), "a ");
+}
+
+TEST_F(Editor, BackspaceAndDeleteOnTheScreen) {
+  // Backspace blanks the mark's column and the mark steps back; Delete pulls
+  // the right part left under a mark that stays where it is.
+  p.type("abc").key(key::backspace);
+  edit_until_script_ends("", 10);
+  EXPECT_EQ(p.text(5, 10, 4), "ab_ ");
+  EXPECT_EQ(p.screen().col(), 12);
+  p.type("abcd").key(key::left).key(key::left).key(key::left).key(key::del);
+  edit_until_script_ends("", 10);
+  EXPECT_EQ(p.text(5, 10, 6), "a_cd  ");
+  EXPECT_EQ(p.screen().col(), 11);
 }
 
 TEST_F(Editor, WaitingKeysAreDiscardedWhenTheFieldBegins) {
