@@ -3,7 +3,12 @@
 # As root it uses apt-get; otherwise it says exactly what to install.
 set -euo pipefail
 
-packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev tmux ncurses-term procps)
+# Usage: install-deps.sh [--test]   (--test adds what only the tests need)
+# GoogleTest is needed by the build itself, since the tests are built with it.
+packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev)
+if [ "${1:-}" = "--test" ]; then
+  packages+=(tmux ncurses-term procps)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
