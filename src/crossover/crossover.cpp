@@ -38,20 +38,10 @@ constexpr ErrorScreenSettings error_settings{
 
 }  // namespace
 
-// A failure while the configuration is read leads back to reading it; any
-// other failure leads to the Crossover Design Menu at once, in the neutral
-// colours the error screen left.
 void run(Platform& platform) {
   Session s(platform, EditorVariant::standard);
   start_text_mode(s);
-  bool configured = false;
-  keep_running(s, error_settings, [&] {
-    if (!configured) {
-      load_configuration(s);
-      configured = true;
-    }
-    crossover_design_menu(s);
-  });
+  keep_running_configured_once(s, error_settings, crossover_design_menu);
 }
 
 }  // namespace vela::crossover

@@ -6,18 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "shared/screen_frame.h"
+
 namespace vela {
 class Session;
 }
 
 namespace vela::crossover {
 
-namespace line {
-inline constexpr char horizontal = '\xC4';   // 196
-inline constexpr char vertical = '\xB3';     // 179
-inline constexpr char branch_down = '\xC2';  // 194
-inline constexpr char branch_up = '\xC1';    // 193
-}  // namespace line
+// The line characters of the schematics are the frame's.
+namespace line = glyph;
 
 // The fixed 32-character rows, printed at column 1.
 namespace row_text {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/error.h"
+#include "shared/configuration.h"
 
 #include "shared/screen_frame.h"
 
@@ -41,6 +42,23 @@ template <typename Attempt>
       show_error_screen(s, failure_code(e), settings);
     }
   }
+}
+
+// The handler of a program that reads the configuration only until it has
+// once been read: a failure of that read reads it again; any later failure
+// continues at the program's menu at once, in the neutral colours the error
+// screen left.
+template <typename Menu>
+[[noreturn]] void keep_running_configured_once(Session& s, const ErrorScreenSettings& settings,
+                                               Menu menu) {
+  bool configured = false;
+  keep_running(s, settings, [&] {
+    if (!configured) {
+      load_configuration(s);
+      configured = true;
+    }
+    menu(s);
+  });
 }
 
 enum class RetryChoice { retry, give_up, escape };

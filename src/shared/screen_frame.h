@@ -20,6 +20,8 @@ inline constexpr std::string_view up_key = "\x18";
 inline constexpr std::string_view down_key = "\x19";
 inline constexpr char horizontal = '\xC4';
 inline constexpr char vertical = '\xB3';
+inline constexpr char branch_down = '\xC2';
+inline constexpr char branch_up = '\xC1';
 inline constexpr char double_horizontal = '\xCD';
 inline constexpr char double_vertical = '\xBA';
 }  // namespace glyph

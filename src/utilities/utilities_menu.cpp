@@ -57,20 +57,10 @@ void draw_menu(Session& s) {
 
 }  // namespace
 
-// A failure while the configuration is read leads back to reading it; any
-// other failure leads to the Utilities Menu at once, in the neutral colours
-// the error screen left.
 void run(Platform& platform) {
   Session s(platform, EditorVariant::standard);
   start_text_mode(s);
-  bool configured = false;
-  keep_running(s, error_settings, [&] {
-    if (!configured) {
-      load_configuration(s);
-      configured = true;
-    }
-    utilities_menu(s);
-  });
+  keep_running_configured_once(s, error_settings, utilities_menu);
 }
 
 }  // namespace vela::utilities
