@@ -60,7 +60,7 @@ class Platform {
   std::filesystem::path program_path(std::string_view name) const;
 
  private:
-  Screen screen_;
+  TextScreen screen_;
   FileSystem files_;
   Clock clock_;
   Printer printer_;

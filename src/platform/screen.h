@@ -1,6 +1,8 @@
 #pragma once
-// The virtual 80 x 25 text screen of code-page-437 characters that every
-// program draws on. Rows and columns count from 1.
+// The 80 x 25 grid of code-page-437 characters that every program draws on,
+// as one interface over the two screens: the text screen of coloured cells
+// (TextScreen) and the graphics screen, whose grid is 8 x 8 pixel cells
+// (GraphicsScreen). Rows and columns count from 1.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,7 +23,10 @@ struct Cell {
 
 class Screen {
  public:
-  Screen();
+  Screen() = default;
+  virtual ~Screen() = default;
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
 
   // Colours for what is written next. Refuses numbers outside fg 0-31, bg 0-7
   // with code 5, as the system's colour statement does.
@@ -31,7 +36,7 @@ class Screen {
   void set_border(int color);
   int border() const { return border_; }
 
-  void clear();  // every cell blank in the current colours, cursor to (1, 1)
+  virtual void clear() = 0;  // every cell blank in the current colours, cursor to (1, 1)
   void locate(int row, int col);
   int row() const { return row_; }
   int col() const { return col_; }
@@ -50,7 +55,7 @@ class Screen {
   // Ends the screen line: the cursor goes to column 1 of the next row.
   void new_line();
 
-  const Cell& cell(int row, int col) const;
+  virtual Cell cell(int row, int col) const = 0;
   // Raw bytes of a stretch of a row.
   std::string text(int row, int col, int length) const;
   std::string row_text(int row) const { return text(row, 1, screen_cols); }
@@ -58,12 +63,33 @@ class Screen {
   // Bumped on every change; lets a backend skip unchanged frames.
   std::uint64_t version() const { return version_; }
 
+ protected:
+  // Stores one cell; row and column are on the grid.
+  virtual void put_cell(int row, int col, const Cell& cell) = 0;
+  // Fails with 5 unless (row, col) is on the grid.
+  static void check_position(int row, int col);
+  void changed() { ++version_; }
+  void home() { row_ = col_ = 1; }
+
  private:
-  std::array<Cell, screen_rows * screen_cols> cells_{};
   int fg_ = 7, bg_ = 0, border_ = 0;
   int row_ = 1, col_ = 1;
   bool cursor_visible_ = false;
   std::uint64_t version_ = 0;
+};
+
+// The text screen: 80 x 25 cells, each a character in a colour pair.
+class TextScreen final : public Screen {
+ public:
+  TextScreen();
+  void clear() override;
+  Cell cell(int row, int col) const override;
+
+ protected:
+  void put_cell(int row, int col, const Cell& cell) override;
+
+ private:
+  std::array<Cell, screen_rows * screen_cols> cells_{};
 };
 
 }  // namespace vela

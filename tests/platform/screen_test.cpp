@@ -9,7 +9,7 @@ namespace vela {
 namespace {
 
 TEST(Screen, WritesAtTheCursorInTheCurrentColoursAndWrapsAtColumn80) {
-  Screen s;
+  TextScreen s;
   s.set_color(14, 1);
   s.write_at(3, 78, "abcd");
   EXPECT_EQ(s.text(3, 78, 3), "abc");
@@ -22,7 +22,7 @@ TEST(Screen, WritesAtTheCursorInTheCurrentColoursAndWrapsAtColumn80) {
 }
 
 TEST(Screen, ClearFillsWithTheCurrentColoursAndHomesTheCursor) {
-  Screen s;
+  TextScreen s;
   s.write_at(10, 10, "x");
   s.set_color(0, 7);
   s.clear();
@@ -33,14 +33,14 @@ TEST(Screen, ClearFillsWithTheCurrentColoursAndHomesTheCursor) {
 }
 
 TEST(Screen, NothingIsWrittenBelowRow25) {
-  Screen s;
+  TextScreen s;
   s.write_at(25, 79, "xyz");
   EXPECT_EQ(s.text(25, 79, 2), "xz");  // the last cell takes what comes after
   EXPECT_EQ(s.row(), 25);
 }
 
 TEST(Screen, RefusesColoursAndPositionsOutOfRange) {
-  Screen s;
+  TextScreen s;
   for (auto [fg, bg] : {std::pair{32, 0}, {-1, 0}, {7, 8}, {7, -1}}) {
     try {
       s.set_color(fg, bg);

@@ -1,0 +1,97 @@
+#pragma once
+// The 640 x 200 two-colour graphics screen. Its one store of truth is the
+// 16384-byte interleaved image of the colour graphics adapter: pixel row y
+// starts at byte (y % 2) * 8192 + (y / 2) * 80, one bit per pixel, the
+// leftmost pixel of a byte in bit 7, a set bit is colour 1. Bytes 8000-8191
+// and 16192-16383 belong to no row and stay 0.
+//
+// The screen is also a text surface (the Screen interface): the 80 x 25
+// character grid lies over it in 8 x 8 cells (row r covers y = 8r - 8 to
+// 8r - 1). A character written there replaces its cell, colour 1 on colour
+// 0; spaces clear cells. Reading a cell back decides the character from the
+// pixels alone: a cell whose pixels equal a glyph of the font is that
+// character, any other cell reads as character 0.
+//
+// Coordinates outside the screen are clipped: nothing is drawn there and a
+// point read there is 0. Colours are 0 or 1; any other number fails with 5.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace vela {
+
+inline constexpr int graphics_width = 640;
+inline constexpr int graphics_height = 200;
+inline constexpr std::size_t graphics_image_bytes = 16384;
+inline constexpr std::uint16_t solid_line = 0xFFFF;
+
+using GraphicsImage = std::array<std::uint8_t, graphics_image_bytes>;
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// A rectangle of pixels copied off the screen, to be put back exactly.
+struct PixelBlock {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // row by row, one byte (0 or 1) per pixel
+};
+
+class GraphicsScreen : public Screen {
+ public:
+  GraphicsScreen();
+
+  // Every pixel 0, the text cursor to (1, 1), the pen to the centre (320, 100).
+  void clear() override;
+
+  void set_point(int x, int y, int color = 1);
+  int point(int x, int y) const;
+
+  // A line from (x1, y1) to (x2, y2), both ends included. The 16-bit pattern
+  // is laid along the line from its first point on: bit 15 decides the first
+  // pixel, bit 14 the next, and so on round again; a clear bit leaves the
+  // pixel as it was. The pen then stands at (x2, y2).
+  void line(int x1, int y1, int x2, int y2, int color = 1, std::uint16_t pattern = solid_line);
+  // A line from the pen's position.
+  void line_to(int x, int y, int color = 1) { line(pen_.x, pen_.y, x, y, color); }
+  // The outline of the rectangle with corners (x1, y1) and (x2, y2).
+  void box(int x1, int y1, int x2, int y2, int color = 1, std::uint16_t pattern = solid_line);
+  void filled_box(int x1, int y1, int x2, int y2, int color = 1);
+  // Fills the area around (x, y) with `color` up to pixels of `border`.
+  void fill(int x, int y, int color, int border);
+  // Copies the rectangle with corners (x1, y1), (x2, y2); put places a block
+  // with its top left corner at (x, y), replacing what is there.
+  PixelBlock get(int x1, int y1, int x2, int y2) const;
+  void put(int x, int y, const PixelBlock& block);
+  // Draws from the pen by direction letters and lengths: U, D, L, R move up,
+  // down, left and right, each followed by a number of pixels, drawing in
+  // `color`; blanks between moves are allowed ("R388D153L388"). A malformed
+  // string fails with 5.
+  void draw(std::string_view moves, int color = 1);
+  Point pen() const { return pen_; }
+  void move_pen(int x, int y) { pen_ = {x, y}; }
+
+  // The whole screen as the adapter's image, and loading one back: the
+  // bytes given replace the image from its start (at most 16384 are taken).
+  const GraphicsImage& image() const { return image_; }
+  void load_image(std::span<const std::uint8_t> bytes);
+
+  // The Screen interface on the 80 x 25 grid.
+  Cell cell(int row, int col) const override;
+
+ protected:
+  void put_cell(int row, int col, const Cell& cell) override;
+
+ private:
+  GraphicsImage image_{};
+  Point pen_{320, 100};
+};
+
+}  // namespace vela
