@@ -1,20 +1,14 @@
 #pragma once
 // VELA-3, the system design program: the design values it works with for
 // the whole run, and its entry.
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "shared/design_record.h"
 
 namespace vela::system_design {
 
-// Every curve is computed at these many frequencies (indices 0 to 134).
-inline constexpr int frequency_points = 135;
-
-inline constexpr std::string_view unspecified_brand = "Brand Unspecified   ";  // 20 characters
-inline constexpr std::string_view unspecified_model = "Model Unspecified   ";  // 20 characters
-inline constexpr int name_width = 20;
 
 enum class SystemType { sealed, vented };
 // "Sealed" or "Vented".
@@ -24,7 +18,10 @@ std::string_view system_type_name(SystemType type);
 // the displacement-limited graph.
 enum class GraphScale { db14, db35, db70, w1000 };
 
-enum class GraphMode { response = 0, displacement_limited = 1 };
+// What the graph screen shows: the response graph or the
+// displacement-limited power graph. The graph screen keeps it, with the
+// tables of the last curve and the read-out.
+enum class GraphMode { response, displacement };
 
 // What the program works with from start to hand-over. Every value survives
 // every return to a menu and every error screen; only the driver part (the
@@ -50,23 +47,9 @@ struct DesignValues {
 
   SystemType system_type = SystemType::sealed;
   GraphScale graph_scale = GraphScale::db14;
-  GraphMode graph_mode = GraphMode::response;
   bool parameters_edited = false;
   bool missing_parameters = false;
   std::string last_graph_name;
-};
-
-// The levels of the last curve computed, as the read-out shows them.
-struct CurveTables {
-  std::array<float, frequency_points> db_table;     // dB; -100 where not computed
-  std::array<float, frequency_points> watts_table;  // W; 0 where not computed
-  CurveTables() { reset(); }
-  void reset_db() { db_table.fill(-100.0f); }
-  void reset_watts() { watts_table.fill(0.0f); }
-  void reset() {
-    reset_db();
-    reset_watts();
-  }
 };
 
 // The program: start-up, the system design menu and everything below it,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/configuration.h"
+#include "shared/design_record.h"
 #include "staging/staging.h"
 #include "support/program_dir.h"
 
@@ -25,6 +26,19 @@ TEST(Staging, StagingAgainKeepsTheUsersConfiguration) {
   dir.write_configuration(test::sample_configuration());
   staging::write_supplied_files(dir.path());
   EXPECT_EQ(dir.read("VELA-DA3"), encode_configuration(test::sample_configuration()));
+}
+
+TEST(Staging, TheDesignRecordHoldsNoDriverAndIsKeptWhenStagedAgain) {
+  test::ProgramDir dir;
+  staging::write_supplied_files(dir.path());
+  std::string record = dir.read("VELA-DA4");
+  EXPECT_EQ(record, "Brand Unspecified   Model Unspecified   " + std::string(24, '\0'));
+  DesignRecord used;
+  used.brand_name = "HALVARD ACOUSTICS";
+  used.fs = 32;
+  dir.write("VELA-DA4", encode_design_record(used));
+  staging::write_supplied_files(dir.path());
+  EXPECT_EQ(dir.read("VELA-DA4"), encode_design_record(used));
 }
 
 TEST(Staging, ProgramsAreCopiedFromTheBuild) {
