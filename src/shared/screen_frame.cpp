@@ -73,12 +73,13 @@ void draw_menu_help(Session& s, int entries, HelpLine erase, HelpLine correct) {
   draw_help_line(s, correct);
 }
 
-void draw_status_line(Session& s, std::string_view area_name, std::string_view escape_text) {
+void draw_status_line(Session& s, std::string_view area_name, std::string_view escape_text,
+                      StatusTag tag) {
   Screen& screen = s.screen();
   s.normal();
   screen.write_at(1, 1, "ONLINE: ");
   screen.write(area_name);
-  s.reverse();
+  if (tag == StatusTag::reverse) s.reverse();
   screen.write_at(1, status_tag_column, " VELA ");
   s.normal();
   if (!escape_text.empty()) {

@@ -54,7 +54,11 @@ void draw_help_line_at(Session& s, HelpLine line, int row, int entries = 0);
 // The select, erase and correct lines of a menu screen.
 void draw_menu_help(Session& s, int entries, HelpLine erase, HelpLine correct);
 
-void draw_status_line(Session& s, std::string_view area_name, std::string_view escape_text);
+// How the " VELA " tag of the status line is written: reverse video on text
+// screens, plain on the graph screens.
+enum class StatusTag { reverse, plain };
+void draw_status_line(Session& s, std::string_view area_name, std::string_view escape_text,
+                      StatusTag tag = StatusTag::reverse);
 void draw_frame(Session& s, FrameVariant variant, std::string_view area_name,
                 std::string_view escape_text);
 // Clears the screen and draws the frame.
