@@ -49,7 +49,7 @@ bool add_one_brand(Session& s) {
     s.screen().write_at(8, 1, duplicate_text);
     return !to_continue(s, 23);
   }
-  long file_number = header.last_file_number + 1;
+  long file_number = disk.next_file_number();
   std::string file_name = driver_disk::model_file_name_for(file_number);
   std::string digits = std::to_string(file_number);
   s.screen().write_at(8, 1, "Brand name, " + *name + " is stored on file disk as FILE" + digits);

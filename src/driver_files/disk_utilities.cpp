@@ -78,16 +78,21 @@ std::optional<driver_disk::NoteDescriptions> ask_descriptions(Session& s) {
   return notes;
 }
 
-// Free bytes of the drive a location names; 0 for a drive that is not there.
+// Free bytes of the file system holding the folder a location names; when
+// that folder is not there, those of its drive; 0 for a drive that is not
+// there either.
 std::uintmax_t free_bytes(Session& s) {
   const std::string& location = s.config().driver_data_location;
   int drive = drive_number(location);
   std::string drive_prefix = drive == 0 ? std::string() : std::string(1, static_cast<char>('A' + drive - 1)) + ":";
-  try {
-    return s.platform().files().free_space(drive_prefix);
-  } catch (const Error&) {
-    return 0;
+  FileSystem& files = s.platform().files();
+  for (const std::string& place : {location, drive_prefix}) {
+    try {
+      return files.free_space(place);
+    } catch (const Error&) {
+    }
   }
+  return 0;
 }
 
 }  // namespace

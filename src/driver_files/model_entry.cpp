@@ -24,7 +24,7 @@ enum class PreStep { none, blank_hint, hint, blank_hint_and_efficiency, efficien
 
 struct Conversion {
   char suffix;  // upper case; 0 for none
-  double (*convert)(double);
+  float (*convert)(float);
   int places;
 };
 
@@ -34,13 +34,15 @@ struct FieldRule {
   Conversion conversion;
 };
 
-double cubic_feet_to_litres(double x) { return x * 28.32861; }
-double square_inches_to_square_metres(double x) { return x / 1550; }
-double cubic_inches_to_cubic_centimetres(double x) { return x * 16.387; }
-double inches_to_millimetres(double x) { return x * 25.4; }
-double spl_to_percent(double x) {
-  double pressure = std::pow(10.0, x / 20) * 2e-5;
-  return pressure * pressure * 1.543401;
+// The conversions work in single precision, as the values they give are
+// singles.
+float cubic_feet_to_litres(float x) { return x * 28.32861f; }
+float square_inches_to_square_metres(float x) { return x / 1550.0f; }
+float cubic_inches_to_cubic_centimetres(float x) { return x * 16.387f; }
+float inches_to_millimetres(float x) { return x * 25.4f; }
+float spl_to_percent(float x) {
+  float pressure = std::pow(10.0f, x / 20.0f) * 2e-5f;
+  return pressure * pressure * 1.543401f;
 }
 
 constexpr std::string_view spl_hint = "To enter value in SPL (dB), place D or d after value and press ENTER.        ";
@@ -106,15 +108,19 @@ Move enter_value(Session& s, Field f, driver_disk::ModelRecord& r) {
   blank(s, p.row, p.col, value_width);
   pre_step(s, f, r);
   float& value = r.value(f);
-  EditResult e = edit_field(s, p.row, p.col, 0, initial_text(value), value_length);
+  const std::string shown = initial_text(value);
+  EditResult e = edit_field(s, p.row, p.col, 0, shown, value_length);
   if (e.escape) return Move::escape;
   if (e.up) return Move::back;
+  // The stored value taken back unchanged stays exactly as it was, even where
+  // its shown text, read again, would not fit the record.
+  if (value != 0 && e.text == shown) return Move::next;
   if (e.text.empty()) {
     value = 0;
     return Move::next;
   }
   std::string text = e.text;
-  if (std::optional<double> converted = converted_value(f, text)) {
+  if (std::optional<float> converted = converted_value(f, text)) {
     text = number_text(*converted);
     blank(s, p.row, p.col, value_width);
     s.screen().write_at(p.row, p.col, text);
@@ -137,22 +143,22 @@ Move enter_comments(Session& s, driver_disk::ModelRecord& r) {
 
 }  // namespace
 
+// Both derivations are single-precision steps from singles, so that a sum
+// that is a decimal half on paper rounds up here too.
 float calculated_efficiency(float fs, float vas, float qes) {
-  double raw = static_cast<double>(fs) * fs * fs * vas / qes * 9.6e-6;
-  return static_cast<float>(std::floor(raw + 0.5) / 100);
+  float raw = fs * fs * fs * vas / qes * 9.6e-6f;
+  return std::floor(raw + 0.5f) / 100.0f;
 }
 
-float calculated_ebp(float fs, float qes) {
-  return static_cast<float>(std::floor(static_cast<double>(fs) / qes * 10 + 0.5) / 10);
-}
+float calculated_ebp(float fs, float qes) { return round_places_single(fs / qes, 1); }
 
-std::optional<double> converted_value(Field f, std::string_view typed) {
+std::optional<float> converted_value(Field f, std::string_view typed) {
   const Conversion& c = rule_of(f).conversion;
   if (c.suffix == 0 || typed.empty() ||
       std::toupper(static_cast<unsigned char>(typed.back())) != c.suffix)
     return std::nullopt;
-  double x = numeric_value(typed.substr(0, typed.size() - 1));
-  return round_places(c.convert(x), c.places);
+  float x = static_cast<float>(numeric_value(typed.substr(0, typed.size() - 1)));
+  return round_places_single(c.convert(x), c.places);
 }
 
 bool model_entry(Session& s, driver_disk::ModelRecord& r) {

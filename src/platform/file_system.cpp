@@ -260,7 +260,10 @@ RecordFile::RecordFile(FileSystem& fs, std::string_view dos_name, int record_len
     if (fd_ < 0) write_refused = errno;
   }
   if (fd_ < 0) {
-    if (write_refused != EROFS && write_refused != EACCES) fail_errno(write_refused, path_);
+    // A file that may not be written (permissions, a read-only file system,
+    // an immutable file) can still be read.
+    if (write_refused != EROFS && write_refused != EACCES && write_refused != EPERM)
+      fail_errno(write_refused, path_);
     // Reading stays possible; a write then fails for the reason found here.
     read_only_reason_ = write_refused;
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);

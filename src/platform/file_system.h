@@ -20,7 +20,7 @@ namespace vela {
 inline constexpr std::string_view drive_table_name = "VELA.DRV";
 
 // open_for_writing: a record file opened for reading and writing; a refusal
-// there with EACCES or EROFS leaves the file open for reading only.
+// there with EACCES, EPERM or EROFS leaves the file open for reading only.
 enum class FileOp { open, read, write, remove, list, free_space, open_for_writing };
 
 // Test seam: returns an errno value to make the operation fail, or 0.

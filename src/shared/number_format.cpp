@@ -92,4 +92,11 @@ double round_places(double x, int places) {
   return std::floor(x * scale + 0.5) / scale;
 }
 
+float round_places_single(float x, int places) {
+  float scale = 1;
+  for (int i = 0; i < places; ++i) scale *= 10;
+  float scaled = x * scale;
+  return std::floor(scaled + 0.5f) / scale;
+}
+
 }  // namespace vela

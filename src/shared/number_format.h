@@ -22,5 +22,9 @@ double numeric_value(std::string_view text);
 
 // floor(x * 10^n + 0.5) / 10^n
 double round_places(double x, int places);
+// The same rounding with every step in single precision, for values the
+// system defines as singles: a decimal half such as 19.05 or 13.75 then
+// rounds up, as it does on paper.
+float round_places_single(float x, int places);
 
 }  // namespace vela

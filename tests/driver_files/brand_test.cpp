@@ -50,6 +50,23 @@ TEST_F(Brands, FileNumbersAreNeverReusedAfterADeletion) {
   EXPECT_TRUE(dir.exists("DRIVERS/FILE3"));
 }
 
+TEST_F(Brands, ANewFileNumberIsAboveEveryNumberTheEntriesUse) {
+  add_brands({"ALPHA", "BETA"});
+  disk.append_model("FILE2", model("W8"));
+  const std::string beta_models = drivers("FILE2");
+  for (const char* damaged : {"", "x", "1"}) {  // no digits, or a number below the entries'
+    disk.write_directory_header(" 2", damaged);
+    HeadlessPlatform q(dir.path());
+    q.type("2\rgamma\r");
+    run_headless(q, driver_files::run);
+    EXPECT_EQ(q.row_trimmed(8), "Brand name, GAMMA is stored on file disk as FILE3") << damaged;
+    EXPECT_EQ(drivers("FILE2"), beta_models) << damaged;
+    HeadlessPlatform del(dir.path());
+    del.type("4\r3\ry\r");
+    run_headless(del, driver_files::run);
+  }
+}
+
 TEST_F(Brands, DeleteAsksAndOnlyYesDeletes) {
   add_brands({"ALPHA"});
   p.type("4\r1\r").key(key::up).type("x\rn\r");

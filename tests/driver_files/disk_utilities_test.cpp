@@ -113,6 +113,34 @@ TEST_F(DiskUtilities, FreeSpaceNeedsTheDirectoryThenShowsTheFigure) {
   EXPECT_NE(missing.row_trimmed(9).find("ERROR CODE: 53."), std::string::npos);
 }
 
+// The figure belongs to the file system of the location's own folder, also
+// when the location has no drive letter or lies on another file system.
+TEST_F(DiskUtilities, FreeSpaceAsksForTheLocationsOwnFolder) {
+  std::filesystem::path outside = dir / "elsewhere";
+  std::filesystem::create_directories(outside / "DISK");
+  std::filesystem::copy_file(dir / "DRIVERS" / "BRAND.DAT", outside / "DISK" / "BRAND.DAT");
+  const std::pair<std::string, std::filesystem::path> cases[] = {
+      {"DRIVERS\\", dir / "DRIVERS"},
+      {(outside / "DISK").string() + "/", outside / "DISK"},
+  };
+  for (const auto& [location, folder] : cases) {
+    Configuration c = sample_configuration();
+    c.driver_data_location = location;
+    dir.write_configuration(c);
+    HeadlessPlatform q(dir.path());
+    std::vector<std::filesystem::path> asked;
+    q.files().set_fault_hook([&](FileOp op, const std::filesystem::path& path) {
+      if (op == FileOp::free_space) asked.push_back(path);
+      return 0;
+    });
+    q.type("14\r\r");
+    run_headless(q, driver_files::run);
+    ASSERT_FALSE(asked.empty()) << location;
+    EXPECT_EQ(std::filesystem::weakly_canonical(asked.front()), std::filesystem::weakly_canonical(folder))
+        << location;
+  }
+}
+
 TEST(DriveNumbers, FromTheLocation) {
   const std::pair<const char*, int> cases[] = {{"A:", 1}, {"b:DRIVERS\\", 2}, {"C:VELA\\", 3},
                                                {"DRIVERS\\", 0}, {"", 0}, {"b", 0}, {"1:", 0}};

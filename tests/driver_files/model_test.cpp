@@ -103,6 +103,13 @@ TEST_F(Models, EfficiencyAndEbpAreDerived) {
   EXPECT_FLOAT_EQ(driver_files::calculated_efficiency(30, 100, 0.4f), 0.65f);
 }
 
+// Derived values whose exact decimal sum is a half round up.
+TEST(DerivedValues, HalvesRoundUp) {
+  EXPECT_FLOAT_EQ(driver_files::calculated_efficiency(15, 50, 0.36f), 0.05f);
+  EXPECT_FLOAT_EQ(driver_files::calculated_ebp(11, 0.8f), 13.8f);
+  EXPECT_FLOAT_EQ(driver_files::calculated_ebp(30, 0.4f), 75.0f);
+}
+
 TEST_F(Models, TypedEfficiencyIsKeptAndTheCalculatedOneShown) {
   start_adding("w8");
   p.type("30\r\r.4\r\r100\r\r\r\r\r\r\r");
@@ -214,6 +221,17 @@ TEST_F(ModelUpdate, ShowsTheRecordAndWritesChangesInPlace) {
   EXPECT_EQ(disk.read_model_header("FILE1"), 2);
 }
 
+TEST_F(ModelUpdate, ValuesShownFromTheRecordAreTakenBackAsTheyWere) {
+  driver_disk::ModelRecord top = model("BIG");
+  top.value(Field::vas) = driver_disk::mbf_value("\xFF\xFF\x7F\xFF");  // 1.701412E+38
+  disk.append_model("FILE1", top);
+  p.type("7\r1\r3\ry\r\r");  // change the third model, keep its number
+  p.type(std::string(18, '\r'));
+  run();
+  EXPECT_EQ(p.row_trimmed(23).substr(0, 12), "To continue:");
+  EXPECT_EQ(drivers("FILE1").substr(154 * 3 + 20 + 4 * 4, 4), "\xFF\xFF\x7F\xFF");
+}
+
 TEST_F(ModelUpdate, RetypingTheNumberInLowerCaseMatchesItself) {
   p.type("7\r1\r1\ry\r");
   p.key(key::backspace).key(key::backspace).type("w8\r");
@@ -266,21 +284,20 @@ TEST(UnitConversions, Table) {
   struct Case {
     Field f;
     const char* typed;
-    double expected;
+    float expected;
   };
   const Case cases[] = {
       {Field::vas, "1F", 28.3},  {Field::vas, "2f", 56.7},    {Field::sd, "100I", 0.0645},
       {Field::vd, "10i", 163.9}, {Field::xmax, "0.5I", 12.7}, {Field::ref_eff, "90D", 0.62},
-      {Field::sd, "0.01I", 0.0},
+      {Field::sd, "0.01I", 0.0},  {Field::xmax, "0.75I", 19.1}, {Field::xmax, "1.75I", 44.5},
   };
   for (const Case& c : cases) {
     auto v = driver_files::converted_value(c.f, c.typed);
     ASSERT_TRUE(v.has_value()) << c.typed;
-    EXPECT_NEAR(*v, c.expected, 1e-9) << c.typed;
+    EXPECT_FLOAT_EQ(*v, c.expected) << c.typed;
   }
   for (auto [f, typed] : {std::pair{Field::fs, "30F"}, {Field::vas, "28"}, {Field::sd, "3F"}, {Field::vas, ""}})
     EXPECT_FALSE(driver_files::converted_value(f, typed).has_value()) << typed;
-  EXPECT_FLOAT_EQ(driver_files::calculated_ebp(30, 0.4f), 75.0f);
 }
 
 }  // namespace

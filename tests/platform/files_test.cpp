@@ -96,7 +96,7 @@ TEST_F(Files, MissingFilesAndHostFaultsBecomeErrorCodes) {
 
 TEST_F(Files, ARecordFileThatCannotBeWrittenIsReadAndRefusesWritesForItsReason) {
   dir.write("VELA-DA3", "abcd");
-  for (auto [err, code] : {std::pair{EACCES, 75}, {EROFS, 70}}) {
+  for (auto [err, code] : {std::pair{EACCES, 75}, {EROFS, 70}, {EPERM, 75}}) {
     fs.set_fault_hook([err = err](FileOp op, const std::filesystem::path&) {
       return op == FileOp::open_for_writing ? err : 0;
     });

@@ -1,4 +1,7 @@
 // The brand directory BRAND.DAT: header record, then one entry per brand.
+#include <algorithm>
+#include <string>
+
 #include "shared/driver_disk/driver_disk.h"
 #include "shared/number_format.h"
 
@@ -73,6 +76,18 @@ long DriverDisk::find_brand(std::string_view name20) {
   for (std::size_t i = 0; i < brands.size(); ++i)
     if (brands[i].brand_name == wanted) return static_cast<long>(i) + 1;
   return 0;
+}
+
+long DriverDisk::next_file_number() {
+  require_directory();
+  RecordFile file(fs_, full_name(brand_file), brand_record_length);
+  DirectoryHeader h = parse_header(file);
+  long highest = h.last_file_number;
+  for (long k = 1; k <= h.brand_count; ++k) {
+    std::string name = parse_entry(file.read(k + 1)).file_name();
+    if (is_model_file_name(name)) highest = std::max(highest, std::stol(name.substr(4)));
+  }
+  return highest + 1;
 }
 
 void DriverDisk::delete_brand_entry(long k) {

@@ -155,6 +155,10 @@ class DriverDisk {
   // The entry number (1 up) whose stored name equals the normalised name
   // byte for byte, or 0. Only entries within the count are compared.
   long find_brand(std::string_view name20);
+  // The file number for a new brand: one above the header's last file number
+  // and above every FILE number the entries use, so that a damaged header
+  // never hands out the model file of an existing brand.
+  long next_file_number();
   // Removes entry k of n: later entries move one place down, the header gets
   // n - 1 as number text and its file number text unchanged.
   void delete_brand_entry(long k);
