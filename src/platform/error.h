@@ -15,6 +15,7 @@ inline constexpr int device_fault = 25;
 inline constexpr int out_of_paper = 27;
 inline constexpr int internal_error = 51;
 inline constexpr int file_not_found = 53;
+inline constexpr int bad_file_mode = 54;
 inline constexpr int device_io_error = 57;
 inline constexpr int file_already_exists = 58;
 inline constexpr int disk_full = 61;

@@ -83,13 +83,20 @@ class GraphicsScreen : public Screen {
   const GraphicsImage& image() const { return image_; }
   void load_image(std::span<const std::uint8_t> bytes);
 
-  // The Screen interface on the 80 x 25 grid.
+  // The Screen interface on the 80 x 25 grid. A cell reads as colour 7 on 0
+  // (what colour 1 on 0 looks like on the text screen) whatever was set.
   Cell cell(int row, int col) const override;
 
  protected:
   void put_cell(int row, int col, const Cell& cell) override;
 
  private:
+  // Sets one pixel if it lies on the screen; the colour is checked already.
+  void plot(long long x, long long y, int color);
+  // Draws a line with the pattern starting at bit 15 - phase; returns the
+  // phase after its last pixel, for a line that goes on from there.
+  int pattern_line(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern, int phase);
+
   GraphicsImage image_{};
   Point pen_{320, 100};
 };

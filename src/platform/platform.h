@@ -1,14 +1,15 @@
 #pragma once
-// The one interface through which programs reach the machine: the text
-// screen, the keyboard, the bell, the printer, the clock, the files and the
-// hand-over to another program. A terminal backend and a headless backend
-// implement it.
+// The one interface through which programs reach the machine: the text and
+// graphics screens, the keyboard, the bell, the printer, the clock, the files
+// and the hand-over to another program. A terminal backend and a headless
+// backend implement it.
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/graphics_screen.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
 
@@ -27,8 +28,21 @@ class Platform {
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
-  Screen& screen() { return screen_; }
-  const Screen& screen() const { return screen_; }
+  // The active surface: the text screen, or the graphics screen's character
+  // grid while the graphics mode is selected.
+  Screen& screen() { return graphics_mode_ ? static_cast<Screen&>(graphics_) : text_; }
+  const Screen& screen() const {
+    return graphics_mode_ ? static_cast<const Screen&>(graphics_) : text_;
+  }
+  TextScreen& text_screen() { return text_; }
+  const TextScreen& text_screen() const { return text_; }
+  GraphicsScreen& graphics() { return graphics_; }
+  const GraphicsScreen& graphics() const { return graphics_; }
+  bool graphics_mode() const { return graphics_mode_; }
+  // The graphics screen cleared becomes the active surface.
+  void select_graphics_mode();
+  // The text screen cleared in its current colours becomes the active surface.
+  void select_text_mode();
   FileSystem& files() { return files_; }
   Clock& clock() { return clock_; }
   Printer& printer() { return printer_; }
@@ -60,7 +74,9 @@ class Platform {
   std::filesystem::path program_path(std::string_view name) const;
 
  private:
-  TextScreen screen_;
+  TextScreen text_;
+  GraphicsScreen graphics_;
+  bool graphics_mode_ = false;
   FileSystem files_;
   Clock clock_;
   Printer printer_;

@@ -130,10 +130,19 @@ class TerminalPlatform final : public Platform {
       shown_.fill(Cell{0, 255, 255});
       clearok(curscr, TRUE);
     }
+    if (graphics_mode() != shown_graphics_) {
+      // The other surface: its version says nothing about what is shown.
+      shown_graphics_ = graphics_mode();
+      shown_.fill(Cell{0, 255, 255});
+      shown_version_ = ~0ULL;
+    }
     if (screen().version() == shown_version_ && !cursor_changed()) return;
     for (int r = 1; r <= screen_rows; ++r) {
       for (int c = 1; c <= screen_cols; ++c) {
-        const Cell& cell = screen().cell(r, c);
+        Cell cell = screen().cell(r, c);
+        // The graphics grid as text: its characters, blanks where the pixels
+        // are no character.
+        if (shown_graphics_ && cell.ch == 0) cell.ch = ' ';
         Cell& old = shown_[(r - 1) * screen_cols + (c - 1)];
         if (cell == old) continue;
         old = cell;
@@ -251,13 +260,13 @@ class TerminalPlatform final : public Platform {
   }
 
   bool cursor_changed() const {
-    return screen().cursor_visible() != cursor_shown_ ||
+    return (screen().cursor_visible() && !shown_graphics_) != cursor_shown_ ||
            (screen().cursor_visible() &&
             (screen().row() != cursor_row_ || screen().col() != cursor_col_));
   }
 
   void place_cursor() {
-    cursor_shown_ = screen().cursor_visible();
+    cursor_shown_ = screen().cursor_visible() && !shown_graphics_;
     cursor_row_ = screen().row();
     cursor_col_ = screen().col();
     curs_set(cursor_shown_ ? 1 : 0);
@@ -283,6 +292,7 @@ class TerminalPlatform final : public Platform {
   int last_lines_ = 0, last_cols_ = 0;
   std::array<Cell, screen_rows * screen_cols> shown_{};
   std::uint64_t shown_version_ = ~0ULL;
+  bool shown_graphics_ = false;
   bool cursor_shown_ = false;
   int cursor_row_ = 0, cursor_col_ = 0;
   std::map<int, short> pairs_;

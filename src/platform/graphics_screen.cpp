@@ -1,0 +1,315 @@
+#include "platform/graphics_screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/font_8x8.h"
+
+namespace vela {
+namespace {
+
+constexpr int row_bytes = graphics_width / 8;
+constexpr std::size_t half_bytes = 8192;
+constexpr std::size_t used_half_bytes = (graphics_height / 2) * row_bytes;  // 8000
+
+constexpr std::size_t row_offset(int y) {
+  return static_cast<std::size_t>(y % 2) * half_bytes + static_cast<std::size_t>(y / 2) * row_bytes;
+}
+
+bool on_screen(long long x, long long y) {
+  return x >= 0 && x < graphics_width && y >= 0 && y < graphics_height;
+}
+
+void check_color(int color) { require(color == 0 || color == 1, code::illegal_function_call); }
+
+std::uint64_t glyph_key(const Glyph& g) {
+  std::uint64_t key = 0;
+  for (std::uint8_t b : g) key = key << 8 | b;
+  return key;
+}
+
+// From the eight bytes of a cell to the character whose glyph they are: an
+// open-addressing hash table built once from the font. Where characters share
+// a glyph, printable ASCII wins, then the lowest code.
+class GlyphIndex {
+ public:
+  GlyphIndex() {
+    slots_.fill(Slot{});
+    for (int pass = 0; pass < 2; ++pass)
+      for (int ch = 0; ch < 256; ++ch) {
+        bool printable = ch >= 32 && ch <= 126;
+        if (printable == (pass == 0)) insert(glyph_key(font_8x8[ch]), static_cast<std::uint8_t>(ch));
+      }
+  }
+
+  // The character drawn by these pixels, or 0 when they are no glyph.
+  std::uint8_t find(std::uint64_t key) const {
+    for (std::size_t i = hash(key);; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (!s.used) return 0;
+      if (s.key == key) return s.ch;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t key = 0;
+    std::uint8_t ch = 0;
+    bool used = false;
+  };
+  static constexpr std::size_t size = 1024;  // 256 glyphs at most: a quarter full
+  static constexpr std::size_t mask = size - 1;
+
+  static std::size_t hash(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return static_cast<std::size_t>(key) & mask;
+  }
+
+  void insert(std::uint64_t key, std::uint8_t ch) {
+    for (std::size_t i = hash(key);; i = (i + 1) & mask) {
+      Slot& s = slots_[i];
+      if (s.used && s.key == key) return;  // an earlier, preferred character keeps it
+      if (!s.used) {
+        s = Slot{key, ch, true};
+        return;
+      }
+    }
+  }
+
+  std::array<Slot, size> slots_;
+};
+
+const GlyphIndex& glyph_index() {
+  static const GlyphIndex index;
+  return index;
+}
+
+}  // namespace
+
+GraphicsScreen::GraphicsScreen() { clear(); }
+
+void GraphicsScreen::clear() {
+  image_.fill(0);
+  pen_ = {320, 100};
+  home();
+  changed();
+}
+
+void GraphicsScreen::plot(long long x, long long y, int color) {
+  if (!on_screen(x, y)) return;
+  std::uint8_t& byte = image_[row_offset(static_cast<int>(y)) + static_cast<std::size_t>(x / 8)];
+  std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
+  std::uint8_t next = color ? (byte | bit) : (byte & ~bit);
+  if (next == byte) return;
+  byte = next;
+  changed();
+}
+
+void GraphicsScreen::set_point(int x, int y, int color) {
+  check_color(color);
+  plot(x, y, color);
+}
+
+int GraphicsScreen::point(int x, int y) const {
+  if (!on_screen(x, y)) return 0;
+  std::uint8_t byte = image_[row_offset(y) + static_cast<std::size_t>(x / 8)];
+  return (byte >> (7 - x % 8)) & 1;
+}
+
+// The line's pixels are those of the stepping algorithm along its longer
+// axis: step k (0 at the first end) stands at k along that axis and, across
+// it, at the nearest whole position (halves away from the first end). They
+// are computed for each step directly, so only the steps on the screen are
+// visited however far off the ends lie; the pattern bit of step k is
+// 15 - (phase + k) % 16.
+int GraphicsScreen::pattern_line(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern,
+                                 int phase) {
+  long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
+  bool x_major = std::llabs(dx) >= std::llabs(dy);
+  long long major_start = x_major ? x1 : y1;
+  long long minor_start = x_major ? y1 : x1;
+  long long d_major = x_major ? dx : dy, d_minor = x_major ? dy : dx;
+  long long steps = std::llabs(d_major);
+  int major_sign = d_major < 0 ? -1 : 1, minor_sign = d_minor < 0 ? -1 : 1;
+  long long major_limit = x_major ? graphics_width : graphics_height;
+  // Steps whose position along the major axis is on the screen.
+  long long first = 0, last = steps;
+  if (major_sign > 0) {
+    first = std::max(first, -major_start);
+    last = std::min(last, major_limit - 1 - major_start);
+  } else {
+    first = std::max(first, major_start - (major_limit - 1));
+    last = std::min(last, major_start);
+  }
+  for (long long k = first; k <= last; ++k) {
+    if (!(pattern & (0x8000 >> ((phase + k) % 16)))) continue;
+    long long across = steps == 0 ? 0 : (2 * k * std::llabs(d_minor) + steps) / (2 * steps);
+    long long major = major_start + major_sign * k;
+    long long minor = minor_start + minor_sign * across;
+    if (x_major)
+      plot(major, minor, color);
+    else
+      plot(minor, major, color);
+  }
+  return static_cast<int>((phase + steps + 1) % 16);
+}
+
+void GraphicsScreen::line(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern) {
+  check_color(color);
+  pattern_line(x1, y1, x2, y2, color, pattern, 0);
+  pen_ = {x2, y2};
+}
+
+void GraphicsScreen::box(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern) {
+  check_color(color);
+  pen_ = {x2, y2};
+  int left = std::min(x1, x2), right = std::max(x1, x2);
+  int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  if (left == right || top == bottom) {
+    pattern_line(left, top, right, bottom, color, pattern, 0);
+    return;
+  }
+  // Once round, each pixel once, the pattern running on from side to side.
+  int phase = pattern_line(left, top, right, top, color, pattern, 0);
+  phase = pattern_line(right, top + 1, right, bottom, color, pattern, phase);
+  phase = pattern_line(right - 1, bottom, left, bottom, color, pattern, phase);
+  if (bottom - top > 1) pattern_line(left, bottom - 1, left, top + 1, color, pattern, phase);
+}
+
+void GraphicsScreen::filled_box(int x1, int y1, int x2, int y2, int color) {
+  check_color(color);
+  pen_ = {x2, y2};
+  int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), graphics_width - 1);
+  int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), graphics_height - 1);
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) plot(x, y, color);
+}
+
+// The area is every pixel joined to (x, y) through neighbours above, below,
+// left and right that are not of the border colour. With two colours the
+// area is all of the other colour, so only a fill in the border colour
+// changes anything; filled pixels become border pixels, which is what stops
+// the scan. Spans are kept on an explicit stack.
+void GraphicsScreen::fill(int x, int y, int color, int border) {
+  check_color(color);
+  check_color(border);
+  if (!on_screen(x, y) || point(x, y) == border || color != border) return;
+  const int inside = 1 - border;
+  std::vector<Point> seeds{{x, y}};
+  while (!seeds.empty()) {
+    Point p = seeds.back();
+    seeds.pop_back();
+    if (point(p.x, p.y) != inside) continue;
+    int l = p.x, r = p.x;
+    while (l > 0 && point(l - 1, p.y) == inside) --l;
+    while (r < graphics_width - 1 && point(r + 1, p.y) == inside) ++r;
+    for (int i = l; i <= r; ++i) plot(i, p.y, color);
+    for (int ny : {p.y - 1, p.y + 1}) {
+      if (ny < 0 || ny >= graphics_height) continue;
+      bool in_run = false;
+      for (int i = l; i <= r; ++i) {
+        bool open = point(i, ny) == inside;
+        if (open && !in_run) seeds.push_back({i, ny});
+        in_run = open;
+      }
+    }
+  }
+}
+
+PixelBlock GraphicsScreen::get(int x1, int y1, int x2, int y2) const {
+  int left = std::min(x1, x2), top = std::min(y1, y2);
+  PixelBlock block;
+  block.width = std::abs(x2 - x1) + 1;
+  block.height = std::abs(y2 - y1) + 1;
+  require(static_cast<long long>(block.width) * block.height <= 4 * graphics_width * graphics_height,
+          code::illegal_function_call);
+  block.pixels.reserve(static_cast<std::size_t>(block.width) * block.height);
+  for (int y = 0; y < block.height; ++y)
+    for (int x = 0; x < block.width; ++x)
+      block.pixels.push_back(static_cast<std::uint8_t>(point(left + x, top + y)));
+  return block;
+}
+
+void GraphicsScreen::put(int x, int y, const PixelBlock& block) {
+  require(block.width >= 0 && block.height >= 0 &&
+              block.pixels.size() == static_cast<std::size_t>(block.width) * block.height,
+          code::illegal_function_call);
+  for (std::uint8_t p : block.pixels) check_color(p);
+  std::size_t i = 0;
+  for (int by = 0; by < block.height; ++by)
+    for (int bx = 0; bx < block.width; ++bx)
+      plot(static_cast<long long>(x) + bx, static_cast<long long>(y) + by, block.pixels[i++]);
+}
+
+void GraphicsScreen::draw(std::string_view moves, int color) {
+  check_color(color);
+  struct Move {
+    int dx, dy;
+  };
+  std::vector<Move> parsed;
+  std::size_t i = 0;
+  auto skip_blanks = [&] {
+    while (i < moves.size() && moves[i] == ' ') ++i;
+  };
+  for (skip_blanks(); i < moves.size(); skip_blanks()) {
+    char letter = moves[i++];
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    int dx = 0, dy = 0;
+    switch (letter) {
+      case 'U': dy = -1; break;
+      case 'D': dy = 1; break;
+      case 'L': dx = -1; break;
+      case 'R': dx = 1; break;
+      default: throw Error(code::illegal_function_call, "draw: unknown move");
+    }
+    skip_blanks();
+    long length = 0;
+    std::size_t digits = 0;
+    for (; i < moves.size() && moves[i] >= '0' && moves[i] <= '9'; ++i, ++digits) {
+      length = length * 10 + (moves[i] - '0');
+      require(length <= 32767, code::illegal_function_call);
+    }
+    require(digits > 0, code::illegal_function_call);
+    parsed.push_back({dx * static_cast<int>(length), dy * static_cast<int>(length)});
+  }
+  for (const Move& m : parsed) {
+    long long tx = static_cast<long long>(pen_.x) + m.dx, ty = static_cast<long long>(pen_.y) + m.dy;
+    // The pen stays within the range of screen coordinates a program can name.
+    require(tx >= -32768 && tx <= 32767 && ty >= -32768 && ty <= 32767,
+            code::illegal_function_call);
+    line(pen_.x, pen_.y, static_cast<int>(tx), static_cast<int>(ty), color);
+  }
+}
+
+void GraphicsScreen::load_image(std::span<const std::uint8_t> bytes) {
+  std::size_t n = std::min(bytes.size(), graphics_image_bytes);
+  std::copy_n(bytes.begin(), n, image_.begin());
+  std::fill(image_.begin() + used_half_bytes, image_.begin() + half_bytes, 0);
+  std::fill(image_.begin() + half_bytes + used_half_bytes, image_.end(), 0);
+  changed();
+}
+
+Cell GraphicsScreen::cell(int row, int col) const {
+  check_position(row, col);
+  Glyph g;
+  for (int i = 0; i < 8; ++i)
+    g[i] = image_[row_offset(8 * (row - 1) + i) + static_cast<std::size_t>(col - 1)];
+  return Cell{glyph_index().find(glyph_key(g)), 7, 0};
+}
+
+void GraphicsScreen::put_cell(int row, int col, const Cell& cell) {
+  const Glyph& g = font_8x8[cell.ch];
+  bool differs = false;
+  for (int i = 0; i < 8; ++i) {
+    std::uint8_t& byte = image_[row_offset(8 * (row - 1) + i) + static_cast<std::size_t>(col - 1)];
+    differs = differs || byte != g[i];
+    byte = g[i];
+  }
+  if (differs) changed();
+}
+
+}  // namespace vela
