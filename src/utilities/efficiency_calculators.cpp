@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "utilities/calculator.h"
-#include "utilities/power.h"
+#include "shared/power.h"
 
 namespace vela::utilities {
 namespace {

@@ -2,7 +2,7 @@
 // an optimum vented box, a B6 assisted vented box and an optimum sealed box.
 #include "platform/error.h"
 #include "utilities/calculator.h"
-#include "utilities/power.h"
+#include "shared/power.h"
 
 namespace vela::utilities {
 namespace {

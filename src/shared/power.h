@@ -7,7 +7,7 @@
 // The bases of the formulas are all positive.
 #include <cmath>
 
-namespace vela::utilities {
+namespace vela {
 
 inline float power(float base, float exponent) {
   const float log_base = std::log(base);
@@ -15,4 +15,4 @@ inline float power(float base, float exponent) {
   return std::exp(product);
 }
 
-}  // namespace vela::utilities
+}  // namespace vela
