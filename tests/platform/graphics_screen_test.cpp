@@ -8,24 +8,18 @@
 #include "platform/error.h"
 #include "platform/font_8x8.h"
 #include "platform/headless_platform.h"
+#include "support/program_dir.h"
 
 namespace vela {
 namespace {
+
+using test::error_code_of;
 
 int lit_pixels(const GraphicsScreen& g) {
   int n = 0;
   for (int y = 0; y < graphics_height; ++y)
     for (int x = 0; x < graphics_width; ++x) n += g.point(x, y);
   return n;
-}
-
-int error_code_of(auto&& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.code();
-  }
-  return 0;
 }
 
 TEST(GraphicsScreen, ImageIsTheInterleavedAdapterLayout) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
+#include "shared/screen_frame.h"
 #include "shared/session.h"
 #include "support/program_dir.h"
 
@@ -203,6 +204,38 @@ TEST_F(Editor, WaitEnterEscapeIgnoresOtherKeys) {
   EXPECT_TRUE(wait_enter_escape(s));
   p.key(key::enter);
   EXPECT_FALSE(wait_enter_escape(s));
+}
+
+TEST_F(Editor, OnTheGraphicsScreenTypedTextBecomesPixelsUnderTheStatusLine) {
+  p.select_graphics_mode();
+  Session g(p, EditorVariant::standard);
+  g.config() = s.config();
+  draw_status_line(g, "Sealed System Design", "Select Graph", StatusTag::plain);
+  g.platform().graphics().line(0, 12, 639, 12);
+  g.screen().write_at(23, 22, "Enter Vb (L): ");
+  p.type("12.5").idle(3).key(key::left).idle(2);
+  try {
+    edit_line(g, "", 0);
+  } catch (const ScriptEnded&) {
+  }
+  // Mid-edit: the text, the cursor mark (in its shown phase) and the moved part.
+  EXPECT_EQ(p.text(23, 22, 19), "Enter Vb (L): 12._5");
+  EXPECT_EQ(p.row_trimmed(1).substr(0, 28), "ONLINE: Sealed System Design");
+  EXPECT_EQ(p.text(1, 39, 4), "VELA");
+  EXPECT_EQ(p.text(1, 61, 20), "ESCAPE: Select Graph");
+  // The grid is read from the pixels: the top line at y = 12 lies where the
+  // horizontal line character has its stroke, so row 2 reads as that.
+  EXPECT_EQ(p.text(2, 1, 80), std::string(80, '\xC4'));
+  EXPECT_FALSE(p.text_screen().text(23, 22, 5) == "Enter");  // nothing went to the text screen
+
+  HeadlessPlatform fresh(dir.path());
+  fresh.select_graphics_mode();
+  Session f(fresh, EditorVariant::standard);
+  f.config() = s.config();
+  f.screen().locate(23, 22);
+  fresh.type("BOX1").key(key::enter);
+  EXPECT_EQ(edit_line(f, "", 8).text, "BOX1");
+  EXPECT_EQ(fresh.text(23, 22, 6), "BOX1  ");
 }
 
 }  // namespace

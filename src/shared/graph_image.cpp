@@ -1,0 +1,58 @@
+#include "shared/graph_image.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
+#include "platform/error.h"
+
+namespace vela {
+namespace {
+
+constexpr std::uint8_t memory_image_kind = 0xFD;
+constexpr std::uint16_t display_segment = 0xB800;
+constexpr std::size_t row_half_bytes = 8192;
+constexpr std::size_t rows_in_half_bytes = 8000;  // 100 rows of 80 bytes
+
+void put_word(std::string& out, std::uint16_t w) {
+  out.push_back(static_cast<char>(w & 0xFF));
+  out.push_back(static_cast<char>(w >> 8));
+}
+
+}  // namespace
+
+std::string graph_file_contents(const GraphicsScreen& screen) {
+  std::string out;
+  out.reserve(graph_file_bytes);
+  out.push_back(static_cast<char>(memory_image_kind));
+  put_word(out, display_segment);
+  put_word(out, 0);
+  put_word(out, static_cast<std::uint16_t>(graphics_image_bytes));
+  const GraphicsImage& image = screen.image();
+  for (std::size_t i = 0; i < graphics_image_bytes; ++i) {
+    bool on_a_row = i % row_half_bytes < rows_in_half_bytes;
+    out.push_back(on_a_row ? static_cast<char>(image[i]) : '\0');
+  }
+  return out;
+}
+
+void save_graph_image(FileSystem& files, std::string_view dos_name, const GraphicsScreen& screen) {
+  files.write_all(dos_name, graph_file_contents(screen));
+}
+
+void load_graph_bytes(std::string_view bytes, GraphicsScreen& screen) {
+  require(bytes.size() >= graph_header_bytes, code::bad_file_mode);
+  auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+  require(byte(0) == memory_image_kind, code::bad_file_mode);
+  std::size_t length = byte(5) | static_cast<std::size_t>(byte(6)) << 8;
+  require(length <= graphics_image_bytes && length <= bytes.size() - graph_header_bytes,
+          code::bad_file_mode);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data()) + graph_header_bytes;
+  screen.load_image(std::span<const std::uint8_t>(data, length));
+}
+
+void load_graph_image(const FileSystem& files, std::string_view dos_name, GraphicsScreen& screen) {
+  load_graph_bytes(files.read_all(dos_name), screen);
+}
+
+}  // namespace vela
