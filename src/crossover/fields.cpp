@@ -6,9 +6,9 @@
 
 namespace vela::crossover {
 
-NumberEntry enter_number(Session& s, int row, float shown) {
-  EditResult r = edit_field(s, row, value_column, value_width, initial_text(shown), number_length);
-  return {r.escape, r.up, static_cast<float>(numeric_value(r.text))};
+EntryField number_field(int row, float& stored, Range range) {
+  return {.row = row, .col = value_column, .clear_width = value_width, .max_length = number_length,
+          .value = &stored, .range = range};
 }
 
 EditResult enter_text(Session& s, int row, int max_length) {

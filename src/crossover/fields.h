@@ -3,28 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "shared/field_sequence.h"
 #include "shared/line_editor.h"
 
 namespace vela::crossover {
 
-// An accepted range of a numeric field; both ends belong to it unless the
-// low end is open.
-struct Range {
-  float low;
-  float high;
-  bool low_open = false;
-  bool contains(float v) const { return (low_open ? v > low : v >= low) && v <= high; }
-};
-
-// One pass over a numeric field: cleared, started from `shown` (empty for
-// 0), at most 10 characters. `value` is the numeric value of the text typed,
-// in single precision, when the field was left with Enter.
-struct NumberEntry {
-  bool escape = false;
-  bool up = false;
-  float value = 0;
-};
-NumberEntry enter_number(Session& s, int row, float shown);
+// A numeric field at column 67: cleared, started from the stored value
+// (empty for 0), at most 10 characters; a refused value is asked again from
+// the stored one.
+EntryField number_field(int row, float& stored, Range range);
 
 // A text field at column 67, cleared first.
 EditResult enter_text(Session& s, int row, int max_length);

@@ -7,6 +7,7 @@
 #include "crossover/menus.h"
 #include "crossover/networks.h"
 #include "crossover/schematic.h"
+#include "shared/number_format.h"
 #include "shared/session.h"
 
 namespace vela::crossover {
@@ -78,21 +79,21 @@ class FilterCalculator {
     write_label(s_, rows_.recalculate, "Recalculate? (Y/N)");
   }
 
-  // A numeric field that keeps its stored value until a value in range is
-  // typed; `up` is where cursor up leads.
-  Step ask_number(int row, float& stored, const Range& range, Step here, Step up, Step next) {
-    NumberEntry e = enter_number(s_, row, stored);
-    if (e.escape) return Step::leave;
-    if (e.up) return up;
-    if (!range.contains(e.value)) return here;
-    stored = e.value;
-    return next;
+  // One numeric field; cursor up leads to `up`.
+  Step ask_number(EntryField field, Step up, Step next) {
+    field.up = leave_fields;
+    switch (enter_fields(s_, {&field, 1})) {
+      case FieldsEnd::done: return next;
+      case FieldsEnd::up: return up;
+      case FieldsEnd::escape: break;
+    }
+    return Step::leave;
   }
 
-  Step ask_load() { return ask_number(load_row, load_, load_range, Step::load, Step::load, Step::frequency); }
+  Step ask_load() { return ask_number(number_field(load_row, load_, load_range), Step::load, Step::frequency); }
 
   Step ask_frequency() {
-    return ask_number(frequency_row, frequency_, frequency_range, Step::frequency, Step::load, Step::design);
+    return ask_number(number_field(frequency_row, frequency_, frequency_range), Step::load, Step::design);
   }
 
   Step design() {
@@ -121,21 +122,19 @@ class FilterCalculator {
     if (r.up) return Step::question;
     named_ = find_component(network_.id, r.text);
     if (!named_) return Step::name;
-    value_shown_ = 0;  // the value field starts empty after the name
     return Step::value;
   }
 
+  // The value field starts empty after the name; a refused value is asked
+  // again from the last value taken.
   Step ask_component_value() {
-    NumberEntry e = enter_number(s_, rows_.value, value_shown_);
-    if (e.escape) return Step::leave;
-    if (e.up) return Step::name;
-    if (!component_range.contains(e.value)) {
-      value_shown_ = component_value_;
-      return Step::value;
-    }
-    component_value_ = e.value;
-    retarget();
-    return Step::design;
+    value_shown_ = 0;
+    EntryField field = number_field(rows_.value, component_value_, component_range);
+    field.start_text = [this] { return initial_text(value_shown_); };
+    field.refused = [this](float) { value_shown_ = component_value_; };
+    Step step = ask_number(std::move(field), Step::name, Step::design);
+    if (step == Step::design) retarget();
+    return step;
   }
 
   // The frequency at which the named component takes the typed value; it is

@@ -23,40 +23,30 @@ void show_results(Session& s, const Form& form, std::span<const float> inputs) {
 
 }  // namespace
 
-bool accepts(const Form& form, int index, float value, std::span<const float> stored) {
-  const FormInput& input = form.inputs[static_cast<std::size_t>(index)];
-  if (!input.range.contains(value)) return false;
-  return input.must_exceed < 0 || stored[static_cast<std::size_t>(input.must_exceed)] > value;
-}
-
 void run_form(Session& s, const Form& form) {
-  const int count = static_cast<int>(form.inputs.size());
   std::vector<float> inputs(form.inputs.size(), 0.0f);
+  std::vector<EntryField> fields;
+  for (std::size_t i = 0; i < form.inputs.size(); ++i) {
+    const FormInput& input = form.inputs[i];
+    EntryField f = number_field(input.row, inputs[i], input.range);
+    f.up = input.up_to;
+    f.refused_to = input.refused_to;
+    if (input.must_exceed >= 0)
+      f.check = [&inputs, &input](float v) { return inputs[static_cast<std::size_t>(input.must_exceed)] > v; };
+    fields.push_back(std::move(f));
+  }
   draw_form(s, form);
-  for (int index = 0;;) {
-    if (index < count) {
-      const FormInput& input = form.inputs[static_cast<std::size_t>(index)];
-      auto& stored = inputs[static_cast<std::size_t>(index)];
-      NumberEntry e = enter_number(s, input.row, stored);
-      if (e.escape) return;
-      if (e.up) {
-        index = input.up_to;
-      } else if (accepts(form, index, e.value, inputs)) {
-        stored = e.value;
-        ++index;
-      } else {
-        index = input.refused_to;
-      }
-      continue;
-    }
+  std::size_t first = 0;
+  for (;;) {
+    if (enter_fields(s, fields, first) != FieldsEnd::done) return;
     show_results(s, form, inputs);
     switch (ask_answer(s, form.recalculate_row, recalculate_length, false)) {
       case Answer::escape:
       case Answer::no: return;
-      case Answer::up: index = count - 1; break;
+      case Answer::up: first = fields.size() - 1; break;
       case Answer::yes:
         blank_answer(s, form.recalculate_row);
-        index = 0;
+        first = 0;
         break;
     }
   }

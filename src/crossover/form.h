@@ -30,9 +30,6 @@ struct Form {
   Compute compute;
 };
 
-// Whether a value typed for inputs[index] is taken, given the inputs stored so far.
-bool accepts(const Form& form, int index, float value, std::span<const float> stored);
-
 // The calculator from empty fields until the user leaves it.
 void run_form(Session& s, const Form& form);
 

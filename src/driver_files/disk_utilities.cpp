@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <cstdint>
+#include <vector>
 
 #include "driver_files/screen_parts.h"
 #include "driver_files/working_state.h"
 #include "platform/error.h"
+#include "shared/field_sequence.h"
 #include "shared/line_editor.h"
 #include "shared/screen_frame.h"
 
@@ -63,18 +65,11 @@ std::optional<driver_disk::NoteDescriptions> ask_descriptions(Session& s) {
   draw_help_line(s, HelpLine::erase_b);
   draw_help_line(s, HelpLine::correct_b);
   driver_disk::NoteDescriptions notes = note_descriptions();
-  int k = 0;
-  while (k < driver_disk::note_count) {
-    std::string& note = notes[static_cast<std::size_t>(k)];
-    EditResult r = edit_field(s, 8 + k, 48, driver_disk::note_width, note, driver_disk::note_width);
-    if (r.escape) return std::nullopt;
-    if (r.up) {
-      k = k > 0 ? k - 1 : 0;
-      continue;
-    }
-    note = r.text;
-    ++k;
-  }
+  std::vector<EntryField> fields;
+  for (int k = 0; k < driver_disk::note_count; ++k)
+    fields.push_back({.row = 8 + k, .col = 48, .clear_width = driver_disk::note_width,
+                      .max_length = driver_disk::note_width, .text = &notes[static_cast<std::size_t>(k)]});
+  if (enter_fields(s, fields) == FieldsEnd::escape) return std::nullopt;
   return notes;
 }
 

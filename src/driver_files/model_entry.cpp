@@ -2,11 +2,13 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "driver_files/model_form.h"
 #include "driver_files/screen_parts.h"
-#include "shared/line_editor.h"
+#include "shared/field_sequence.h"
 #include "shared/number_format.h"
 
 namespace vela::driver_files {
@@ -18,7 +20,6 @@ using driver_disk::Field;
 constexpr int hint_row = 23;
 constexpr int efficiency_row = 24;
 constexpr int value_length = 10;
-constexpr int comments_field = driver_disk::field_count;  // the 18th stop
 
 enum class PreStep { none, blank_hint, hint, blank_hint_and_efficiency, efficiency };
 
@@ -100,45 +101,48 @@ void pre_step(Session& s, Field f, driver_disk::ModelRecord& r) {
   }
 }
 
-enum class Move { back, stay, next, escape };
-
-// One numeric field, steps 1 to 8.
-Move enter_value(Session& s, Field f, driver_disk::ModelRecord& r) {
+// A value typed with the field's unit letter is converted and shown
+// converted before it is read.
+double typed_value(Session& s, Field f, const std::string& typed) {
+  std::optional<float> converted = converted_value(f, typed);
+  if (!converted) return numeric_value(typed);
+  std::string text = number_text(*converted);
   FormPosition p = value_position(f);
   blank(s, p.row, p.col, value_width);
-  pre_step(s, f, r);
-  float& value = r.value(f);
-  const std::string shown = initial_text(value);
-  EditResult e = edit_field(s, p.row, p.col, 0, shown, value_length);
-  if (e.escape) return Move::escape;
-  if (e.up) return Move::back;
-  // The stored value taken back unchanged stays exactly as it was, even where
-  // its shown text, read again, would not fit the record.
-  if (value != 0 && e.text == shown) return Move::next;
-  if (e.text.empty()) {
-    value = 0;
-    return Move::next;
-  }
-  std::string text = e.text;
-  if (std::optional<float> converted = converted_value(f, text)) {
-    text = number_text(*converted);
-    blank(s, p.row, p.col, value_width);
-    s.screen().write_at(p.row, p.col, text);
-  }
-  double typed = numeric_value(text);
-  // Only a positive value the record can hold as typed is taken.
-  if (!(typed > 0) || !driver_disk::mbf_holds(typed)) return Move::stay;
-  value = static_cast<float>(typed);
-  return Move::next;
+  s.screen().write_at(p.row, p.col, text);
+  return numeric_value(text);
 }
 
-Move enter_comments(Session& s, driver_disk::ModelRecord& r) {
-  EditResult e = edit_field(s, comments_position.row, comments_position.col, value_width,
-                            driver_disk::trim_right(r.comments), driver_disk::comments_width);
-  if (e.escape) return Move::escape;
-  if (e.up) return Move::back;
-  r.comments = driver_disk::fill(e.text, driver_disk::comments_width);
-  return Move::next;
+// The 17 numeric fields and the comments. An empty text stores 0; otherwise
+// only a positive value the record can hold is taken. Leaving Ref Eff
+// forward derives EBP from Fs and Qes.
+std::vector<EntryField> entry_fields(Session& s, driver_disk::ModelRecord& r) {
+  std::vector<EntryField> fields;
+  for (int i = 0; i < driver_disk::field_count; ++i) {
+    const auto f = static_cast<Field>(i);
+    FormPosition p = value_position(f);
+    EntryField field{.row = p.row, .col = p.col, .clear_width = value_width, .max_length = value_length,
+                     .value = &r.value(f), .range = {0, std::numeric_limits<float>::infinity(), true},
+                     .empty = EmptyText::zero,
+                     .before = [&s, &r, f] { pre_step(s, f, r); },
+                     .read = [&s, f](const std::string& text) { return typed_value(s, f, text); },
+                     .check = [](float v) { return driver_disk::mbf_holds(v); }};
+    if (f == Field::ref_eff)
+      field.on_accept = [&r](float) {
+        if (r.value(Field::fs) == 0 || r.value(Field::qes) == 0) return;
+        float ebp = calculated_ebp(r.value(Field::fs), r.value(Field::qes));
+        if (driver_disk::mbf_holds(ebp)) r.value(Field::ebp) = ebp;
+      };
+    fields.push_back(std::move(field));
+  }
+  fields.push_back({.row = comments_position.row, .col = comments_position.col, .clear_width = value_width,
+                    .max_length = driver_disk::comments_width,
+                    .start_text = [&r] { return driver_disk::trim_right(r.comments); },
+                    .take = [&r](const std::string& text) {
+                      r.comments = driver_disk::fill(text, driver_disk::comments_width);
+                      return true;
+                    }});
+  return fields;
 }
 
 }  // namespace
@@ -162,24 +166,7 @@ std::optional<float> converted_value(Field f, std::string_view typed) {
 }
 
 bool model_entry(Session& s, driver_disk::ModelRecord& r) {
-  int i = 0;
-  while (i <= comments_field) {
-    Move m = i == comments_field ? enter_comments(s, r) : enter_value(s, static_cast<Field>(i), r);
-    switch (m) {
-      case Move::escape: return false;
-      case Move::back: i = i > 0 ? i - 1 : 0; break;
-      case Move::stay: break;
-      case Move::next:
-        // Leaving Ref Eff forward derives EBP from Fs and Qes.
-        if (static_cast<Field>(i) == Field::ref_eff && r.value(Field::fs) != 0 && r.value(Field::qes) != 0) {
-          float ebp = calculated_ebp(r.value(Field::fs), r.value(Field::qes));
-          if (driver_disk::mbf_holds(ebp)) r.value(Field::ebp) = ebp;
-        }
-        ++i;
-        break;
-    }
-  }
-  return true;
+  return enter_fields(s, entry_fields(s, r)) == FieldsEnd::done;
 }
 
 }  // namespace vela::driver_files

@@ -1,6 +1,5 @@
 // Choice 11: search models by enclosure volume, cut-off and alignment.
-#include <array>
-#include <functional>
+#include <vector>
 
 #include "driver_files/screen_parts.h"
 #include "driver_files/search_fit_table.h"
@@ -9,6 +8,7 @@
 #include "driver_files/search_screen_parts.h"
 #include "driver_files/searches.h"
 #include "driver_files/working_state.h"
+#include "shared/field_sequence.h"
 #include "shared/line_editor.h"
 #include "shared/number_format.h"
 #include "shared/screen_frame.h"
@@ -23,51 +23,24 @@ constexpr int output_row = 15;
 
 const SearchLayout layout{6, 14, true};
 
-// One item of the search criteria: where it is typed, how wide, its start
-// text and whether a typed text is taken (storing it when it is).
-struct SpecItem {
-  int row;
-  int max_length;
-  std::function<std::string(const SystemSpecification&)> start_text;
-  std::function<bool(const std::string&, SystemSpecification&)> accept;
-};
+constexpr int item_width = 12;  // blanks before each try
 
-// A number within [low, high] (low itself excluded when `above_low`).
-std::function<bool(const std::string&, SystemSpecification&)> number_in(float SystemSpecification::*item,
-                                                                         float low, float high,
-                                                                         bool above_low) {
-  return [=](const std::string& text, SystemSpecification& spec) {
-    float v = static_cast<float>(numeric_value(text));
-    bool low_ok = above_low ? v > low : v >= low;
-    if (!low_ok || !(v <= high)) return false;
-    spec.*item = v;
-    return true;
+// The four items of the search criteria.
+std::vector<EntryField> spec_fields(SystemSpecification& spec) {
+  auto number = [](int row, int max_length, float& stored, Range range) {
+    return EntryField{.row = row, .col = entry_value_column, .clear_width = item_width,
+                      .max_length = max_length, .value = &stored, .range = range};
   };
-}
-
-std::function<std::string(const SystemSpecification&)> number_start(float SystemSpecification::*item) {
-  return [=](const SystemSpecification& spec) { return initial_text(spec.*item); };
-}
-
-const std::array<SpecItem, 4>& spec_items() {
-  static const std::array<SpecItem, 4> items = {{
-      {6, 10, number_start(&SystemSpecification::box_volume),
-       number_in(&SystemSpecification::box_volume, 0, 100000, true)},
-      {8, 10, number_start(&SystemSpecification::cutoff_f3),
-       number_in(&SystemSpecification::cutoff_f3, 5, 1000, false)},
-      {11, 3,
-       [](const SystemSpecification& spec) {
-         return spec.alignment ? std::string(alignment_code(*spec.alignment)) : std::string();
-       },
-       [](const std::string& text, SystemSpecification& spec) {
-         std::optional<Alignment> a = alignment_of(text);
-         if (a) spec.alignment = a;
-         return a.has_value();
-       }},
-      {13, 5, number_start(&SystemSpecification::variance_percent),
-       number_in(&SystemSpecification::variance_percent, 1, 100, false)},
-  }};
-  return items;
+  EntryField alignment{
+      .row = 11, .col = entry_value_column, .clear_width = item_width, .max_length = 3,
+      .start_text = [&spec] { return spec.alignment ? std::string(alignment_code(*spec.alignment)) : std::string(); },
+      .take = [&spec](const std::string& text) {
+        std::optional<Alignment> a = alignment_of(text);
+        if (a) spec.alignment = a;
+        return a.has_value();
+      }};
+  return {number(6, 10, spec.box_volume, {0, 100000, true}), number(8, 10, spec.cutoff_f3, {5, 1000}),
+          std::move(alignment), number(13, 5, spec.variance_percent, {1, 100})};
 }
 
 void draw_entry(Session& s) {
@@ -81,29 +54,13 @@ void draw_entry(Session& s) {
                   {output_row, "List to (S)creen or (P)rinter"}});
 }
 
-// The items from `first` on; false for Escape.
-bool enter_items(Session& s, SystemSpecification& spec, std::size_t first) {
-  const auto& items = spec_items();
-  std::size_t i = first;
-  while (i < items.size()) {
-    const SpecItem& item = items[i];
-    EditResult r = edit_field(s, item.row, entry_value_column, 12, item.start_text(spec), item.max_length);
-    if (r.escape) return false;
-    if (r.up) {
-      if (i > 0) --i;
-      continue;
-    }
-    if (item.accept(r.text, spec)) ++i;
-  }
-  return true;
-}
-
 // The criteria, the fit table and the output; nothing for Escape.
 std::optional<Output> enter_specification(Session& s, SystemSpecification& spec, FitTable& table) {
   draw_entry(s);
+  const std::vector<EntryField> fields = spec_fields(spec);
   std::size_t first = 0;
   for (;;) {
-    if (!enter_items(s, spec, first)) return std::nullopt;
+    if (enter_fields(s, fields, first) == FieldsEnd::escape) return std::nullopt;
     write_blinking(s, output_row, entry_value_column, "One Moment...");
     table = compute_fit_table(spec);
     blank(s, output_row, entry_value_column, 15);
@@ -117,7 +74,7 @@ std::optional<Output> enter_specification(Session& s, SystemSpecification& spec,
       s.screen().locate(output_row, entry_value_column + 4);
     }
     blank(s, output_row, entry_value_column, 15);
-    first = spec_items().size() - 1;  // back to the variance
+    first = fields.size() - 1;  // back to the variance
   }
 }
 

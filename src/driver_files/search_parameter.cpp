@@ -1,5 +1,6 @@
 // Choice 10: search models by parameter ranges.
 #include <cmath>
+#include <limits>
 
 #include "driver_files/screen_parts.h"
 #include "driver_files/search_criteria.h"
@@ -9,6 +10,7 @@
 #include "driver_files/searches.h"
 #include "driver_files/working_state.h"
 #include "platform/keys.h"
+#include "shared/field_sequence.h"
 #include "shared/line_editor.h"
 #include "shared/number_format.h"
 #include "shared/screen_frame.h"
@@ -72,34 +74,21 @@ bool select_fields(Session& s, const SearchFields& fields, SearchCriteria& crite
   }
 }
 
-enum class LimitEntry { accepted, again, up, escape };
-
-// One limit field: a value greater than 0 is accepted.
-LimitEntry enter_limit(Session& s, int row, float& limit) {
-  EditResult r = edit_field(s, row, entry_value_column, 12, initial_text(limit), limit_length);
-  if (r.escape) return LimitEntry::escape;
-  if (r.up) return LimitEntry::up;
-  float v = static_cast<float>(numeric_value(r.text));
-  if (!(v > 0) || !std::isfinite(v)) return LimitEntry::again;
-  limit = v;
-  return LimitEntry::accepted;
-}
-
-// Upper and lower limit of one field; false for Escape.
+// Upper and lower limit of one field, each greater than 0; an upper limit
+// below the lower one asks both again, from the values typed. False for
+// Escape.
 bool enter_range(Session& s, FieldRange& range) {
-  bool upper = true;
-  for (;;) {
-    LimitEntry e = enter_limit(s, upper ? upper_row : lower_row, upper ? range.upper_limit : range.lower_limit);
-    if (e == LimitEntry::escape) return false;
-    if (upper) {
-      upper = e != LimitEntry::accepted;
-      continue;
-    }
-    if (e == LimitEntry::up) upper = true;
-    if (e != LimitEntry::accepted) continue;
-    if (range.upper_limit >= range.lower_limit) return true;
-    upper = true;
-  }
+  constexpr Range above_zero{0, std::numeric_limits<float>::max(), true};
+  const EntryField limits[] = {
+      {.row = upper_row, .col = entry_value_column, .clear_width = 12, .max_length = limit_length,
+       .value = &range.upper_limit, .range = above_zero},
+      {.row = lower_row, .col = entry_value_column, .clear_width = 12, .max_length = limit_length,
+       .value = &range.lower_limit, .range = above_zero},
+  };
+  do {
+    if (enter_fields(s, limits) == FieldsEnd::escape) return false;
+  } while (range.upper_limit < range.lower_limit);
+  return true;
 }
 
 void draw_range_screen(Session& s) {

@@ -5,6 +5,7 @@
 
 #include "other_activities/screens.h"
 #include "shared/configuration.h"
+#include "shared/field_sequence.h"
 #include "shared/line_editor.h"
 #include "shared/screen_frame.h"
 
@@ -29,14 +30,7 @@ void draw(Session& s) {
   s.screen().write_at(12, 1, "DISK DRIVE LETTER and/or PATH NAME for the GRAPH DATA DISK: ");
 }
 
-// The row is cleared first, so a text dropped with cursor up leaves nothing behind.
-EditResult edit_location(Session& s, int row, const std::string& location) {
-  return edit_field(s, row, 1, screen_cols, location, location_width);
-}
-
 void erase_question(Session& s) { s.screen().write_at(question_row, 1, std::string(30, ' ')); }
-
-enum class Field { driver, graph, question };
 
 }  // namespace
 
@@ -45,38 +39,27 @@ void configure_data_location(Session& s) {
   std::string driver = s.config().driver_data_location;
   std::string graph = s.config().graph_data_location;
   draw(s);
-  Field field = Field::driver;
+  // Each row is cleared first, so a text dropped with cursor up leaves nothing behind.
+  const EntryField fields[] = {
+      {.row = driver_row, .col = 1, .clear_width = screen_cols, .max_length = location_width, .text = &driver},
+      {.row = graph_row, .col = 1, .clear_width = screen_cols, .max_length = location_width, .text = &graph},
+  };
+  std::size_t first = 0;
   for (;;) {
-    if (field == Field::driver) {
-      EditResult r = edit_location(s, driver_row, driver);
-      if (r.escape) return;
-      if (r.up) continue;
-      driver = r.text;
-      field = Field::graph;
-    } else if (field == Field::graph) {
-      EditResult r = edit_location(s, graph_row, graph);
-      if (r.escape) return;
-      if (r.up) {
-        field = Field::driver;
-        continue;
-      }
-      graph = r.text;
-      field = Field::question;
-    } else {
-      s.screen().write_at(question_row, 1, question);
-      Answer a = ask_yes_no(s, question_row, static_cast<int>(question.size()) + 1, 3, true, 4);
-      if (a == Answer::escape) return;
-      if (a == Answer::yes) {
-        Configuration c = s.config();
-        c.driver_data_location = driver;
-        c.graph_data_location = graph;
-        write_configuration(s.platform(), c);
-        s.config() = c;
-        return;
-      }
-      erase_question(s);
-      field = a == Answer::up ? Field::graph : Field::driver;
+    if (enter_fields(s, fields, first) == FieldsEnd::escape) return;
+    s.screen().write_at(question_row, 1, question);
+    Answer a = ask_yes_no(s, question_row, static_cast<int>(question.size()) + 1, 3, true, 4);
+    if (a == Answer::escape) return;
+    if (a == Answer::yes) {
+      Configuration c = s.config();
+      c.driver_data_location = driver;
+      c.graph_data_location = graph;
+      write_configuration(s.platform(), c);
+      s.config() = c;
+      return;
     }
+    erase_question(s);
+    first = a == Answer::up ? 1 : 0;
   }
 }
 

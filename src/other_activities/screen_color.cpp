@@ -3,10 +3,11 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "other_activities/screens.h"
 #include "shared/configuration.h"
-#include "shared/line_editor.h"
+#include "shared/field_sequence.h"
 #include "shared/number_format.h"
 #include "shared/screen_frame.h"
 
@@ -29,14 +30,13 @@ struct ColorField {
   int label_column;  // the labels end in column 45
   std::string_view label;
   int highest;  // the range is 0 to highest
-  FieldIndex up;
   std::string_view range_message;
 };
 
 constexpr ColorField fields[] = {
-    {7, 17, "Enter Foreground color (0-15)", 15, foreground, "          Foreground color must be between 0 and 15!          "},
-    {8, 18, "Enter Background color (0-7)", 7, foreground, "          Background color must be between 0 and 7!           "},
-    {9, 21, "Enter Border color (0-15)", 15, background, "            Border color must be between 0 and 15!           "},
+    {7, 17, "Enter Foreground color (0-15)", 15, "          Foreground color must be between 0 and 15!          "},
+    {8, 18, "Enter Background color (0-7)", 7, "          Background color must be between 0 and 7!           "},
+    {9, 21, "Enter Border color (0-15)", 15, "            Border color must be between 0 and 15!           "},
 };
 constexpr std::string_view equal_colors_message =
     "       Background color can not equal foreground color!       ";
@@ -73,43 +73,33 @@ void refuse(Session& s, std::string_view message) {
 
 void configure_screen_color(Session& s) {
   s.config() = read_configuration(s.platform(), true);
-  int tentative[] = {s.config().foreground_color, s.config().background_color, s.config().border_color};
+  float tentative[] = {static_cast<float>(s.config().foreground_color),
+                       static_cast<float>(s.config().background_color),
+                       static_cast<float>(s.config().border_color)};
   draw(s);
-  int index = foreground;
-  std::string text = number_text(tentative[index]);
-  for (;;) {
-    const ColorField& field = fields[index];
-    EditResult r = edit_field(s, field.row, field_column, 5, text, 3);
-    if (r.escape) return;
-    if (r.up) {
-      index = field.up;
-      text = number_text(tentative[index]);
-      continue;
-    }
-    if (r.text.empty()) {
-      text = number_text(tentative[index]);
-      continue;
-    }
-    // A fractional entry is taken down to the whole number below it.
-    double value = std::floor(numeric_value(r.text));
-    if (value < 0 || value > field.highest) {
-      refuse(s, field.range_message);
-      text = r.text;
-      continue;
-    }
-    if (index == background && static_cast<int>(value) == tentative[foreground]) {
-      refuse(s, equal_colors_message);
-      text = r.text;
-      continue;
-    }
-    tentative[index] = static_cast<int>(value);
-    if (index == border) break;
-    ++index;
-    text = number_text(tentative[index]);
+  // An empty text asks again from the colour held; a refused number rings,
+  // says why and is shown again as typed. A fractional entry is taken down
+  // to the whole number below it.
+  std::vector<EntryField> entries;
+  for (const ColorField& field : fields) {
+    float& held = tentative[&field - fields];
+    EntryField e{.row = field.row, .col = field_column, .clear_width = 5, .max_length = 3, .value = &held,
+                 .range = {0, static_cast<float>(field.highest)}, .empty = EmptyText::asks_again,
+                 .retry = Retry::typed,
+                 .start_text = [&held] { return number_text(held); },
+                 .read = [](const std::string& text) { return std::floor(numeric_value(text)); },
+                 .refused = [&s, &field](float v) {
+                   refuse(s, v >= 0 && v <= static_cast<float>(field.highest) ? equal_colors_message
+                                                                                : field.range_message);
+                 }};
+    if (&field == &fields[background])
+      e.check = [&tentative](float v) { return v != tentative[foreground]; };
+    entries.push_back(std::move(e));
   }
-  s.config().foreground_color = tentative[foreground];
-  s.config().background_color = tentative[background];
-  s.config().border_color = tentative[border];
+  if (enter_fields(s, entries) != FieldsEnd::done) return;
+  s.config().foreground_color = static_cast<int>(tentative[foreground]);
+  s.config().background_color = static_cast<int>(tentative[background]);
+  s.config().border_color = static_cast<int>(tentative[border]);
   write_configuration(s.platform(), s.config());
   s.screen().clear();
   apply_colors(s);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/field_sequence.h"
+
 namespace vela {
 class Session;
 }
@@ -25,8 +27,7 @@ struct ChoiceOption {
 struct Input {
   int row;
   std::string_view label;
-  float min = 0;  // accepted range of a numeric field, both ends included
-  float max = 0;
+  Range range{};  // accepted values of a numeric field
   std::span<const ChoiceOption> choices{};  // not empty: a choice field
 };
 

@@ -11,9 +11,6 @@ namespace {
 
 constexpr std::string_view escape_text = "Utilities Menu";
 
-// How a field was left.
-enum class Leave { next, up, escape };
-
 int label_column(std::string_view text) {
   return label_end_column - static_cast<int>(text.size()) + 1;
 }
@@ -42,37 +39,31 @@ void draw_calculator(Session& s, const Calculator& c) {
   write_label(s, {c.recalculate_row, recalculate_label});
 }
 
-// A numeric field: a refused text asks again from the value stored before.
-Leave enter_number(Session& s, const Input& input, float& stored) {
-  for (;;) {
-    EditResult r = edit_field(s, input.row, field_column, number_field_width, initial_text(stored),
-                              number_field_width);
-    if (r.escape) return Leave::escape;
-    if (r.up) return Leave::up;
-    if (auto value = accepted_value(input, r.text)) {
-      stored = *value;
-      return Leave::next;
+// A numeric field asks a refused text again from the value stored before;
+// a choice field starts empty every time, and the choice is written over
+// the answer.
+std::vector<EntryField> entry_fields(Session& s, const Calculator& c, std::vector<float>& values) {
+  std::vector<EntryField> fields;
+  for (std::size_t i = 0; i < c.inputs.size(); ++i) {
+    const Input& input = c.inputs[i];
+    float* stored = &values[i];
+    if (input.choices.empty()) {
+      fields.push_back({.row = input.row, .col = field_column, .clear_width = number_field_width,
+                        .max_length = number_field_width, .value = stored, .range = input.range});
+      continue;
     }
+    fields.push_back({.row = input.row, .col = field_column, .clear_width = choice_field_width,
+                      .max_length = choice_max_length,
+                      .take = [&s, &input, stored](const std::string& text) {
+                        const ChoiceOption* option = chosen_option(input, text);
+                        if (!option) return false;
+                        *stored = option->value;
+                        s.screen().write_at(input.row, field_column, std::string(choice_field_width, ' '));
+                        s.screen().write_at(input.row, field_column, option->shown);
+                        return true;
+                      }});
   }
-}
-
-// A choice field starts empty every time; the choice is written over the answer.
-Leave enter_choice(Session& s, const Input& input, float& stored) {
-  for (;;) {
-    EditResult r = edit_field(s, input.row, field_column, choice_field_width, "", choice_max_length);
-    if (r.escape) return Leave::escape;
-    if (r.up) return Leave::up;
-    if (const ChoiceOption* option = chosen_option(input, r.text)) {
-      stored = option->value;
-      s.screen().write_at(input.row, field_column, std::string(choice_field_width, ' '));
-      s.screen().write_at(input.row, field_column, option->shown);
-      return Leave::next;
-    }
-  }
-}
-
-Leave enter_input(Session& s, const Input& input, float& stored) {
-  return input.choices.empty() ? enter_number(s, input, stored) : enter_choice(s, input, stored);
+  return fields;
 }
 
 // Every result is rounded to two places before it is shown.
@@ -96,7 +87,7 @@ void show_results(Session& s, const Calculator& c, std::span<const float> inputs
 
 std::optional<float> accepted_value(const Input& input, std::string_view text) {
   const auto value = static_cast<float>(numeric_value(text));
-  if (value >= input.min && value <= input.max) return value;
+  if (input.range.contains(value)) return value;
   return std::nullopt;
 }
 
@@ -109,20 +100,15 @@ const ChoiceOption* chosen_option(const Input& input, std::string_view text) {
 
 void run_calculator(Session& s, const Calculator& c) {
   std::vector<float> values(c.inputs.size(), 0.0f);
+  const std::vector<EntryField> fields = entry_fields(s, c, values);
   draw_calculator(s, c);
-  std::size_t field = 0;
+  std::size_t first = 0;
   for (;;) {
-    while (field < c.inputs.size()) {
-      switch (enter_input(s, c.inputs[field], values[field])) {
-        case Leave::escape: return;
-        case Leave::up: field = field == 0 ? 0 : field - 1; break;
-        case Leave::next: ++field; break;
-      }
-    }
+    if (enter_fields(s, fields, first) != FieldsEnd::done) return;
     show_results(s, c, values);
     switch (ask_yes_no(s, c.recalculate_row, field_column, answer_max_length, true, 0)) {
-      case Answer::yes: field = 0; break;
-      case Answer::up: field = c.inputs.size() - 1; break;
+      case Answer::yes: first = 0; break;
+      case Answer::up: first = fields.size() - 1; break;
       case Answer::no:
       case Answer::escape: return;
     }

@@ -36,21 +36,21 @@ std::vector<float> efficiency_from_parameters(std::span<const float> in) {
 }
 
 constexpr Input spl_inputs[] = {
-    {6, "Reference Efficiency (%)", 0.001f, 100.0f},
-    {8, "Directivity Factor (Q)", 1.0f, 1000.0f},
+    {6, "Reference Efficiency (%)", {0.001f, 100.0f}},
+    {8, "Directivity Factor (Q)", {1.0f, 1000.0f}},
 };
 constexpr Label spl_results[] = {{15, "1 Watt/1 meter SPL (dB)"}};
 
 constexpr Input efficiency_inputs[] = {
-    {6, "1 Watt/1 meter SPL (dB)", 1.0f, 200.0f},
-    {8, "Directivity Factor (Q)", 1.0f, 1000.0f},
+    {6, "1 Watt/1 meter SPL (dB)", {1.0f, 200.0f}},
+    {8, "Directivity Factor (Q)", {1.0f, 1000.0f}},
 };
 constexpr Label efficiency_results[] = {{15, "Reference Efficiency (%)"}};
 
 constexpr Input parameter_inputs[] = {
-    {6, "Driver Resonant Frequency Fs (Hz)", 1.0f, 1000.0f},
-    {8, "Equivalent Volume Vas (liters)", 0.01f, 1000000.0f},
-    {10, "Electrical Q of driver Qes", 0.001f, 10.0f},
+    {6, "Driver Resonant Frequency Fs (Hz)", {1.0f, 1000.0f}},
+    {8, "Equivalent Volume Vas (liters)", {0.01f, 1000000.0f}},
+    {10, "Electrical Q of driver Qes", {0.001f, 10.0f}},
 };
 
 }  // namespace

@@ -33,19 +33,19 @@ std::vector<float> passive_radiator_mass(std::span<const float> in) {
 }
 
 constexpr Input vas_inputs[] = {
-    {6, "Driver Resonant Frequency Fs (Hz)", 1.0f, 20000.0f},
-    {8, "Piston Area Sd (sq meters)", 0.001f, 10.0f},
-    {10, "Moving Mass Mas (grams)", 0.01f, 1000000.0f},
+    {6, "Driver Resonant Frequency Fs (Hz)", {1.0f, 20000.0f}},
+    {8, "Piston Area Sd (sq meters)", {0.001f, 10.0f}},
+    {10, "Moving Mass Mas (grams)", {0.01f, 1000000.0f}},
 };
 constexpr Label vas_results[] = {{15, "Vas of Driver (liters)"}};
 
-constexpr Input air_inputs[] = {{6, "Diaphrgam Radius (meters)", 0.001f, 10.0f}};
+constexpr Input air_inputs[] = {{6, "Diaphrgam Radius (meters)", {0.001f, 10.0f}}};
 constexpr Label air_results[] = {{15, "Air Mass on 2 Sides (grams)"}};
 
 constexpr Input radiator_inputs[] = {
-    {6, "Box Tuning Frequency Fb (Hz)", 1.0f, 1000.0f},
-    {8, "Box Volume Vb (liters)", 0.01f, 1000000.0f},
-    {10, "PR Piston Area Sd (sq meters)", 0.0001f, 2.0f},
+    {6, "Box Tuning Frequency Fb (Hz)", {1.0f, 1000.0f}},
+    {8, "Box Volume Vb (liters)", {0.01f, 1000000.0f}},
+    {10, "PR Piston Area Sd (sq meters)", {0.0001f, 2.0f}},
 };
 constexpr Label radiator_results[] = {{15, "Passive Radiator Mass (grams)"}};
 

@@ -26,9 +26,9 @@ std::vector<float> estimates(std::span<const float> in) {
 }
 
 constexpr Input inputs[] = {
-    {4, "Resonant Freqeuncy Fs (Hz)", 1.0f, 10000.0f},
-    {5, "Driver Total Q Qts", 0.1f, 100.0f},
-    {6, "Eqivalent Compliance Vas (liters)", 1.0f, 1000000.0f},
+    {4, "Resonant Freqeuncy Fs (Hz)", {1.0f, 10000.0f}},
+    {5, "Driver Total Q Qts", {0.1f, 100.0f}},
+    {6, "Eqivalent Compliance Vas (liters)", {1.0f, 1000000.0f}},
 };
 constexpr Label headings[] = {
     {7, " OPTIMUM VENTED BOX"},

@@ -32,17 +32,17 @@ std::vector<float> vent_length(std::span<const float> in) {
 }
 
 constexpr Input fb_inputs[] = {
-    {6, "Using Duct or Port (D/P)", 0, 0, vent_kinds},
-    {8, "Vent area (sq in)", 0.1f, 100000.0f},
-    {10, "Vent length (in)", 0.1f, 1000.0f},
-    {12, "Box volume Vb (liters)", 0.01f, 1000000.0f},
+    {6, "Using Duct or Port (D/P)", {}, vent_kinds},
+    {8, "Vent area (sq in)", {0.1f, 100000.0f}},
+    {10, "Vent length (in)", {0.1f, 1000.0f}},
+    {12, "Box volume Vb (liters)", {0.01f, 1000000.0f}},
 };
 constexpr Label fb_results[] = {{15, "Box tuning frequency Fb (Hz)"}};
 
 constexpr Input length_inputs[] = {
-    {6, "Box Tuning Frequency Fb (Hz)", 1.0f, 1000.0f},
-    {8, "Box Volume Vb (liters)", 0.01f, 1000000.0f},
-    {10, "Duct Area (sq in)", 0.01f, 10000.0f},
+    {6, "Box Tuning Frequency Fb (Hz)", {1.0f, 1000.0f}},
+    {8, "Box Volume Vb (liters)", {0.01f, 1000000.0f}},
+    {10, "Duct Area (sq in)", {0.01f, 10000.0f}},
 };
 constexpr Label length_results[] = {{15, "Duct Length (in)"}};
 
