@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -142,6 +143,15 @@ TEST_F(Fields, AnEmptyTextIsZeroTakenOrAskedAgain) {
     EXPECT_EQ(a, k.taken ? 0 : 4) << static_cast<int>(k.empty);
     EXPECT_EQ(answered, k.refusal_answered) << static_cast<int>(k.empty);
   }
+}
+
+TEST_F(Fields, TheStoredNumberTakenBackUnchangedStaysExact) {
+  const float stored = std::nextafter(1.234568f, 2.0f);  // shown as 1.234568, read back below it
+  a = stored;
+  EntryField f = number(5, a);
+  p.key(key::enter);
+  ASSERT_EQ(run({&f, 1}), FieldsEnd::done);
+  EXPECT_EQ(a, stored);
 }
 
 // The hooks in the order a try runs them: before, read, check, on_accept
