@@ -1,53 +1,25 @@
 #include "driver_files/numbered_list.h"
 
-#include <cmath>
-
 #include "driver_files/screen_parts.h"
 #include "driver_files/working_state.h"
 #include "shared/line_editor.h"
 #include "shared/number_format.h"
+#include "shared/numbered_pages.h"
 
 namespace vela::driver_files {
 
 namespace {
 
-constexpr int page_size = 19;
 constexpr int first_row = 3;
 constexpr int last_row = 21;
 constexpr int prompt_row = 23;
-constexpr int number_column = 47;
+constexpr NumberField number_field{prompt_row, 47, 4};
 constexpr std::string_view number_prompt = "Enter DATA number or press ENTER to continue.";
 
 void next_page(Session& s, int prompt_width) {
   blank(s, prompt_row, 1, prompt_width);
   blank_list_area(s);
   s.screen().locate(first_row, 1);
-}
-
-enum class PageEnd { next_page, done, escape };
-
-struct Choice {
-  PageEnd end;
-  long number = 0;
-};
-
-// The number entry at the end of a page of the select mode.
-Choice ask_number(Session& s, long highest, bool last_page) {
-  s.screen().write_at(prompt_row, 1, number_prompt);
-  for (;;) {
-    EditResult r = edit_field(s, prompt_row, number_column, 4, "", 3);
-    if (r.escape) return {PageEnd::escape};
-    if (r.up) continue;
-    if (r.text.empty()) {
-      if (last_page) continue;
-      return {PageEnd::next_page};
-    }
-    double n = numeric_value(r.text);
-    // Only whole entry numbers select; a fraction asks again.
-    if (n < 1 || n > static_cast<double>(highest) || n != std::floor(n)) continue;
-    blank(s, prompt_row, 1, 66);
-    return {PageEnd::done, static_cast<long>(n)};
-  }
 }
 
 }  // namespace
@@ -75,29 +47,30 @@ std::optional<long> numbered_list(Session& s, const std::vector<std::string>& na
   auto rows_of = [&](long k) {
     return static_cast<int>(printed_number(static_cast<double>(k)).size()) >= name_column ? 2 : 1;
   };
-  screen.locate(first_row, 1);
-  for (long k = 1; k <= count; ++k) {
+  auto show = [&](long k) {
     screen.write(printed_number(static_cast<double>(k)));
     // A move to a column already passed continues on the next row.
     if (screen.col() > name_column) screen.new_line();
     screen.locate(screen.row(), name_column);
     screen.write(names[static_cast<std::size_t>(k - 1)]);
     screen.new_line();
-    // A page also ends when the next entry would run into the lower rule.
-    const bool page_full = screen.row() + rows_of(k + 1) - 1 > last_row;
-    if (k % page_size != 0 && k != count && !page_full) continue;
-    const bool last_page = k == count;
+  };
+  // A page also ends when the next entry would run into the lower rule.
+  auto page_full = [&](long k) { return screen.row() + rows_of(k + 1) - 1 > last_row; };
+  auto page_end = [&](long k, bool last_page) -> PageAnswer {
     if (mode == ListMode::list_only) {
-      if (to_continue(s, prompt_row) || last_page) return std::nullopt;
+      if (to_continue(s, prompt_row) || last_page) return {PageEnd::ended};
       next_page(s, 40);
-      continue;
+      return {PageEnd::next_page};
     }
-    Choice c = ask_number(s, k, last_page);
-    if (c.end == PageEnd::escape) return std::nullopt;
-    if (c.end == PageEnd::done) return c.number;
-    next_page(s, 66);
-  }
-  return std::nullopt;
+    screen.write_at(prompt_row, 1, number_prompt);
+    const PageAnswer a = ask_entry_number(s, number_field, k, last_page);
+    if (a.end == PageEnd::chosen) blank(s, prompt_row, 1, 66);
+    if (a.end == PageEnd::next_page) next_page(s, 66);
+    return a;
+  };
+  screen.locate(first_row, 1);
+  return page_through(count, show, page_end, page_full);
 }
 
 std::optional<SelectedBrand> choose_brand(Session& s) {
