@@ -20,6 +20,7 @@
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/keys.h"
+#include "platform/terminal_graphics.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_probe.h"
 
@@ -128,31 +129,41 @@ class TerminalPlatform final : public Platform {
     if (too_small_shown_) {
       too_small_shown_ = false;
       shown_.fill(Cell{0, 255, 255});
+      shown_version_ = ~0ULL;
+      graphics_view_.forget();
       clearok(curscr, TRUE);
     }
     if (graphics_mode() != shown_graphics_) {
-      // The other surface: its version says nothing about what is shown.
+      // The other surface: its version says nothing about what is shown, and
+      // an image on the terminal goes only when the terminal is cleared.
       shown_graphics_ = graphics_mode();
       shown_.fill(Cell{0, 255, 255});
       shown_version_ = ~0ULL;
+      graphics_view_.forget();
+      werase(stdscr);
+      clearok(curscr, TRUE);
     }
     if (screen().version() == shown_version_ && !cursor_changed()) return;
-    for (int r = 1; r <= screen_rows; ++r) {
-      for (int c = 1; c <= screen_cols; ++c) {
-        Cell cell = screen().cell(r, c);
-        // The graphics grid as text: its characters, blanks where the pixels
-        // are no character.
-        if (shown_graphics_ && cell.ch == 0) cell.ch = ' ';
-        Cell& old = shown_[(r - 1) * screen_cols + (c - 1)];
-        if (cell == old) continue;
-        old = cell;
-        draw_cell(r, c, cell);
+    if (shown_graphics_) {
+      graphics_view_.present(graphics(), [this](int r, int c, char32_t ch) {
+        draw_char(r, c, Cell{0, 7, 0}, ch);
+      });
+    } else {
+      for (int r = 1; r <= screen_rows; ++r) {
+        for (int c = 1; c <= screen_cols; ++c) {
+          const Cell cell = screen().cell(r, c);
+          Cell& old = shown_[(r - 1) * screen_cols + (c - 1)];
+          if (cell == old) continue;
+          old = cell;
+          draw_cell(r, c, cell);
+        }
       }
     }
     shown_version_ = screen().version();
     place_cursor();
     wnoutrefresh(stdscr);
     doupdate();
+    graphics_view_.write_pixels(STDOUT_FILENO);
   }
 
   bool color_display() const override { return color_; }
@@ -204,6 +215,8 @@ class TerminalPlatform final : public Platform {
   // After a resize the terminal's contents are unknown: every cell is sent again.
   void redraw_all() {
     shown_.fill(Cell{0, 255, 255});
+    shown_version_ = ~0ULL;
+    graphics_view_.resized();
     clearok(curscr, TRUE);
     present();
   }
@@ -242,6 +255,11 @@ class TerminalPlatform final : public Platform {
   }
 
   void draw_cell(int r, int c, const Cell& cell) {
+    draw_char(r, c, cell, cp437::to_unicode(cell.ch));
+  }
+
+  // A character in the colours of `cell`.
+  void draw_char(int r, int c, const Cell& cell, char32_t ch) {
     int fg = cell.fg & 15;
     bool blink = (cell.fg & blink_attribute) != 0;
     attr_t attrs = blink ? A_BLINK : A_NORMAL;
@@ -253,7 +271,7 @@ class TerminalPlatform final : public Platform {
       // Without colours, a background lighter than the text is reverse video.
       attrs |= A_REVERSE;
     }
-    wchar_t wide[2] = {static_cast<wchar_t>(cp437::to_unicode(cell.ch)), 0};
+    wchar_t wide[2] = {static_cast<wchar_t>(ch), 0};
     cchar_t out;
     setcchar(&out, wide, attrs, pair, nullptr);
     mvwadd_wch(stdscr, r - 1, c - 1, &out);
@@ -293,6 +311,7 @@ class TerminalPlatform final : public Platform {
   std::array<Cell, screen_rows * screen_cols> shown_{};
   std::uint64_t shown_version_ = ~0ULL;
   bool shown_graphics_ = false;
+  TerminalGraphics graphics_view_;
   bool cursor_shown_ = false;
   int cursor_row_ = 0, cursor_col_ = 0;
   std::map<int, short> pairs_;

@@ -1,0 +1,103 @@
+// A graph-like picture on the graphics screen through the real terminal
+// platform, for measuring what the terminal is sent: the frame of a response
+// graph (box, dotted grid, labels, a curve) and a vertical read-out line that
+// keys move.
+//
+// Keys: right or F2 moves the line one pixel column right, left or F1 one
+// left; t shows a full text screen until the next key; s writes the screen's
+// image to graph_view.img in the current directory; Escape or q ends.
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "platform/keys.h"
+#include "platform/program_main.h"
+
+namespace {
+
+using vela::GraphicsScreen;
+
+int column_of(double hz) { return static_cast<int>(std::log(hz / 10) / std::log(10.0) * 220 + 200); }
+
+void draw_graph(GraphicsScreen& g) {
+  g.write_at(1, 1, "ONLINE: System Design");
+  g.write_at(1, 39, "VELA");
+  g.write_at(1, 67, "ESCAPE: Graph");
+  g.line(0, 12, 639, 12);
+  g.line(160, 12, 160, 199);
+  g.box(200, 20, 639, 160);
+  for (int f = 20; f <= 900; f += f < 100 ? 10 : 100) {
+    int x = column_of(f);
+    g.line(x, 20, x, 160, 1, 0x5555);
+  }
+  for (int x : {238, 458}) g.line(x, 20, x, 160, 1, 0x4444);
+  for (int y = 30; y <= 150; y += 10) g.line(200, y, 639, y, 1, 0x4444);
+  for (int y = 20; y <= 160; y += 2) g.line(y % 10 ? 197 : 194, y, 200, y);
+  const char* labels[][2] = {{"3", "Driver Brand/Model"}, {"7", "Driver Parameters:"},
+                             {"8", "Fs (Hz): 32.5"},      {"9", "    Qts: .38"},
+                             {"10", "Vas (L): 120"},      {"12", "Box Parameters:"},
+                             {"13", " Vb (L): 80"},       {"14", "Fb (Hz): 30"}};
+  for (auto& l : labels) g.write_at(std::stoi(l[0]), 1, l[1]);
+  g.write_at(23, 22, "Save this graph? (Y/N)");
+  g.write_at(25, 22, "Date: 12-23-2026");
+  // A vented box response: rising 24 dB per octave below 30 Hz, flat above.
+  for (int i = 0; i <= 134; ++i) {
+    double hz = std::pow(2.0, i / 20.0) * 10;
+    double db = -40 * std::log10(std::sqrt(1 + std::pow(30 / hz, 8)));
+    db = std::max(-10.0, std::min(4.0, db + 2 * std::sin(i / 9.0)));
+    int x = i == 134 ? 639 : column_of(hz);
+    int y = static_cast<int>(db * -0.1 * 100 + 60.5);
+    if (i == 0)
+      g.set_point(x, y);
+    else
+      g.line_to(x, y);
+    g.move_pen(x, y);
+  }
+}
+
+void fill_text_screen(vela::Screen& s) {
+  for (int r = 1; r <= 24; ++r) {
+    std::string row;
+    for (int c = 0; c < 80; ++c) row += static_cast<char>('A' + (r + c) % 26);
+    s.write_at(r, 1, row);
+  }
+}
+
+void run(vela::Platform& p) {
+  p.select_graphics_mode();
+  GraphicsScreen& g = p.graphics();
+  draw_graph(g);
+  int x = 420;
+  vela::PixelBlock saved = g.get(x, 20, x, 160);
+  g.line(x, 20, x, 160);
+  for (;;) {
+    int k = p.poll_key(1000);
+    int step = 0;
+    if (k == vela::key::escape || k == 'q') return;
+    if (k == vela::key::right || k == vela::key::f2) step = 1;
+    if (k == vela::key::left || k == vela::key::f1) step = -1;
+    if (k == 's') {
+      std::ofstream("graph_view.img", std::ios::binary)
+          .write(reinterpret_cast<const char*>(g.image().data()), g.image().size());
+    }
+    if (k == 't') {
+      vela::GraphicsImage image = g.image();
+      p.select_text_mode();
+      fill_text_screen(p.screen());
+      while (p.poll_key(1000) == vela::key::none) {
+      }
+      p.select_graphics_mode();
+      g.load_image(image);
+    }
+    if (step && x + step > 200 && x + step < 639) {
+      g.put(x, 20, saved);
+      x += step;
+      saved = g.get(x, 20, x, 160);
+      g.line(x, 20, x, 160);
+    }
+  }
+}
+
+}  // namespace
+
+int main() { return vela::run_on_terminal("graph_view", run); }

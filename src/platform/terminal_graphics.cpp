@@ -1,0 +1,64 @@
+#include "platform/terminal_graphics.h"
+
+#include <curses.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace vela {
+namespace {
+
+constexpr int answer_timeout_ms = 100;
+
+std::string_view setting() {
+  const char* value = std::getenv("VELA_GRAPHICS");
+  return value ? value : "auto";
+}
+
+}  // namespace
+
+void TerminalGraphics::choose_form() {
+  terminal_graphics::Answers answers;
+  if (terminal_graphics::asks(setting())) {
+    std::string keys;
+    answers = terminal_graphics::ask(STDIN_FILENO, STDOUT_FILENO, answer_timeout_ms, keys);
+    // Keys typed while the terminal answered go back to the keyboard, in order.
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) ::ungetch(static_cast<unsigned char>(*it));
+  }
+  choice_ = terminal_graphics::choose(setting(), answers, LINES, COLS);
+  sixel_.set_cell_size(choice_->cell);
+}
+
+void TerminalGraphics::present(const GraphicsScreen& screen, const DrawCharacter& draw) {
+  if (!choice_) choose_form();
+  if (pixels()) {
+    pending_ += sixel_.update(screen.image());
+    return;
+  }
+  for (const ShownCell& cell : characters_.update(screen)) draw(cell.row, cell.col, cell.ch);
+}
+
+void TerminalGraphics::write_pixels(int out_fd) {
+  std::string_view rest = pending_;
+  while (!rest.empty()) {
+    ssize_t n = ::write(out_fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  pending_.clear();
+}
+
+void TerminalGraphics::forget() {
+  characters_.forget();
+  sixel_.forget();
+  pending_.clear();
+}
+
+void TerminalGraphics::resized() {
+  forget();
+  if (pixels()) choice_.reset();
+}
+
+}  // namespace vela

@@ -1,0 +1,141 @@
+#include "platform/graphics_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace vela {
+namespace {
+
+struct MappingCase {
+  std::string what;
+  std::function<void(GraphicsScreen&)> draw;
+  int row, col;
+  char32_t shown;
+};
+
+// Cell (5, 30) covers x = 232-239, y = 32-39; cell (7, 27) x = 208-215, y = 48-55.
+TEST(CharacterForm, ShowsGlyphCellsAsTextAndOtherCellsAsBraille) {
+  const MappingCase cases[] = {
+      {"empty", [](GraphicsScreen&) {}, 5, 30, U' '},
+      {"text glyph", [](GraphicsScreen& s) { s.write_at(5, 30, "A"); }, 5, 30, U'A'},
+      {"text glyph next to a line",
+       [](GraphicsScreen& s) {
+         s.write_at(5, 30, "7");
+         s.line(240, 0, 240, 199);
+       },
+       5, 30, U'7'},
+      // x = 233 is the left dot column: all four dots.
+      {"solid vertical line", [](GraphicsScreen& s) { s.line(233, 0, 233, 199); }, 5, 30, U'⡇'},
+      // On y = 36 the line is exactly the glyph of the box-drawing character.
+      {"solid horizontal line", [](GraphicsScreen& s) { s.line(200, 37, 639, 37); }, 5, 30, U'⠤'},
+      {"line as a glyph", [](GraphicsScreen& s) { s.line(200, 36, 639, 36); }, 5, 30, U'─'},
+      // Pixels at y = 33, 35, 37, 39: every dot row holds one, every other is raised.
+      {"5555h dotted vertical", [](GraphicsScreen& s) { s.line(233, 20, 233, 160, 1, 0x5555); },
+       5, 30, U'⠅'},
+      // Pixels at y = 33, 37 (x = 238, right dot column): the two dots, dotted as well.
+      {"4444h dotted vertical", [](GraphicsScreen& s) { s.line(238, 20, 238, 160, 1, 0x4444); },
+       5, 30, U'⠨'},
+      // A phase that puts the pixels on the dot rows 1 and 3 still shows two dots.
+      {"4444h dotted vertical, other phase",
+       [](GraphicsScreen& s) { s.line(238, 22, 238, 160, 1, 0x4444); }, 5, 30, U'⢐'},
+      // Pixels at x = 209, 213 on y = 50: one dot of the two in the row.
+      {"4444h dotted horizontal", [](GraphicsScreen& s) { s.line(200, 50, 639, 50, 1, 0x4444); },
+       7, 27, U'⠂'},
+      {"diagonal curve segment", [](GraphicsScreen& s) { s.line(224, 24, 247, 47); }, 5, 30,
+       U'⢣'},
+      // The flat curve on y = 36 through the dotted vertical of x = 233: the
+      // curve's row and the grid pixels it touches are strokes, the lone grid
+      // pixels above and below are still shown.
+      {"curve crossing a grid line",
+       [](GraphicsScreen& s) {
+         s.line(233, 20, 233, 160, 1, 0x5555);
+         s.line(200, 36, 639, 36);
+       },
+       5, 30, U'⡧'},
+      {"solid block", [](GraphicsScreen& s) { s.filled_box(232, 32, 239, 39); }, 5, 30, U'█'},
+  };
+  for (const auto& c : cases) {
+    GraphicsScreen screen;
+    c.draw(screen);
+    EXPECT_EQ(static_cast<std::uint32_t>(shown_character(screen, c.row, c.col)),
+              static_cast<std::uint32_t>(c.shown))
+        << c.what;
+  }
+}
+
+// A graph-like picture: box, dotted grids both ways, a curve and a label.
+void draw_graph(GraphicsScreen& s) {
+  s.box(200, 20, 639, 160);
+  for (int x = 240; x < 640; x += 40) s.line(x, 20, x, 160, 1, 0x5555);
+  for (int y = 30; y < 160; y += 10) s.line(200, y, 639, y, 1, 0x4444);
+  s.move_pen(200, 150);
+  for (int x = 204; x < 640; x += 4) s.line_to(x, 60 + (x - 420) * (x - 420) / 800 - 20);
+  s.write_at(8, 1, "Fs (Hz): 32.5");
+}
+
+// What a terminal shows after the updates so far, cell by cell.
+struct Terminal {
+  std::array<char32_t, screen_rows * screen_cols> cells{};
+  void apply(const std::vector<ShownCell>& updates) {
+    for (const ShownCell& u : updates) cells[(u.row - 1) * screen_cols + u.col - 1] = u.ch;
+  }
+  void expect_shows(const GraphicsScreen& s) const {
+    for (int r = 1; r <= screen_rows; ++r)
+      for (int c = 1; c <= screen_cols; ++c)
+        ASSERT_EQ(cells[(r - 1) * screen_cols + c - 1], shown_character(s, r, c)) << r << "," << c;
+  }
+};
+
+TEST(CharacterForm, MovingOneLineSendsOnlyTheCellsItLeavesAndEnters) {
+  GraphicsScreen screen;
+  draw_graph(screen);
+  CharacterPresenter presenter;
+  Terminal terminal;
+  auto first = presenter.update(screen);
+  EXPECT_EQ(first.size(), static_cast<std::size_t>(screen_rows * screen_cols));
+  terminal.apply(first);
+  EXPECT_TRUE(presenter.update(screen).empty());
+
+  // The read-out way: save a column, draw a line, put the column back, step on.
+  PixelBlock saved = screen.get(300, 20, 300, 160);
+  screen.line(300, 20, 300, 160);
+  terminal.apply(presenter.update(screen));
+  terminal.expect_shows(screen);
+  std::size_t sent = 0;
+  for (int x = 301; x <= 330; ++x) {
+    screen.put(x - 1, 20, saved);
+    saved = screen.get(x, 20, x, 160);
+    screen.line(x, 20, x, 160);
+    auto step = presenter.update(screen);
+    sent += step.size();
+    EXPECT_LE(step.size(), 2u * 19) << "x = " << x;  // rows 3-21, the old and the new column
+    for (const ShownCell& u : step) EXPECT_LE(std::abs((u.col - 1) * 8 - x), 16) << x;
+    terminal.apply(step);
+  }
+  // A dot is 4 pixels wide: a step inside one changes no character.
+  EXPECT_GE(sent, 30u / 4 * 19);
+  terminal.expect_shows(screen);
+
+  presenter.forget();
+  EXPECT_EQ(presenter.update(screen).size(), static_cast<std::size_t>(screen_rows * screen_cols));
+}
+
+TEST(CharacterForm, AChangeRedecidesTheNeighbouringCells) {
+  // Lone pixels at the right edge of cell (5, 30) become part of a stroke
+  // when a short line in cell (5, 31) touches them.
+  GraphicsScreen screen;
+  screen.line(239, 20, 239, 160, 1, 0x5555);
+  CharacterPresenter presenter;
+  Terminal terminal;
+  terminal.apply(presenter.update(screen));
+  EXPECT_EQ(terminal.cells[4 * 80 + 29], U'⠨');
+  screen.line(240, 34, 243, 34);
+  terminal.apply(presenter.update(screen));
+  terminal.expect_shows(screen);
+  EXPECT_EQ(terminal.cells[4 * 80 + 29], U'⠸');
+}
+
+}  // namespace
+}  // namespace vela
