@@ -83,7 +83,9 @@ TEST(GraphicsProbe, ChoosesTheForm) {
   for (const Case& c : cases) {
     Choice choice = choose(c.setting, c.answers, 25, 80);
     EXPECT_EQ(choice.form, c.form) << c.setting;
-    if (c.form == Form::sixel) EXPECT_EQ(choice.cell, c.cell) << c.setting;
+    if (c.form == Form::sixel) {
+      EXPECT_EQ(choice.cell, c.cell) << c.setting;
+    }
   }
 }
 
