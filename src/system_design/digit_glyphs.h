@@ -1,15 +1,9 @@
 #pragma once
 // The small hand-drawn digits and signs of the graph axis labels, drawn by
 // direction moves from a start point.
-#include <string_view>
-
 #include "platform/graphics_screen.h"
 
 namespace vela::system_design {
-
-// The moves of a digit glyph after its start pixel ("D4R5U4L5" for 0).
-// Seven is drawn in two pieces and has no single move string.
-std::string_view digit_moves(int digit);
 
 // Draws a digit 0-9 with its start point (x, top) in colour 1.
 void draw_digit(GraphicsScreen& g, int digit, int x, int top);

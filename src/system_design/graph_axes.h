@@ -3,23 +3,17 @@
 // (200, 20) to (639, 160), the logarithmic frequency grid of 10 Hz to 1000 Hz
 // with its ticks and labels, and the vertical grid, ticks and labels of the
 // scale in force.
-#include <span>
+#include <cstdint>
 #include <vector>
 
 #include "platform/graphics_screen.h"
+#include "system_design/acoustics.h"
 #include "system_design/graph_types.h"
 
 namespace vela::system_design {
 
-// A decibel scale: the level is multiplied by -factor * 100 to give its
-// distance from the 0 dB row y = 60; levels are clipped to lowest..highest.
-struct DbScale {
-  float factor;
-  float lowest;
-  float highest;
-};
 // The figures of a decibel scale; the power scale has none (fails with 5).
-DbScale db_scale(GraphScale scale);
+const DbScale& db_scale_of(GraphScale scale);
 
 // Column of a frequency on the axis, 220 pixels a decade from 10 Hz at 200.
 int frequency_column(float hertz);
