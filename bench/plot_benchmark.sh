@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Plotting of a response curve on the design program's graph screen, run
+# headless: from the start of a plot to the whole curve drawn (135 points
+# computed, stored, drawn as line segments, the keyboard polled after each),
+# with the read-out hidden before and shown after. Target: under 0.2 s CPU
+# per curve.
+# Usage: bench/plot_benchmark.sh [BUILD_DIR] [ROUNDS]   (default: build, 200)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+rounds=${2:-200}
+cmake --build "$build" --target plot_bench -j2 >/dev/null
+"$build/bench/plot_bench" "$rounds"
