@@ -7,6 +7,7 @@
 #include "driver_files/screen_parts.h"
 #include "driver_files/working_state.h"
 #include "platform/error.h"
+#include "shared/data_disk_screens.h"
 #include "shared/field_sequence.h"
 #include "shared/line_editor.h"
 #include "shared/screen_frame.h"
@@ -14,11 +15,6 @@
 namespace vela::driver_files {
 
 namespace {
-
-struct CenteredLine {
-  int row;
-  std::string_view text;
-};
 
 constexpr CenteredLine warning_lines[] = {
     {4, "Making a new Data Disk will destroy all Data on the present File"},
@@ -35,11 +31,6 @@ constexpr CenteredLine insert_lines[] = {
     {10, "using the Configure Routine. (access from MAIN MENU)"},
     {12, "Press ENTER to make directory."},
 };
-
-template <std::size_t n>
-void write_lines(Session& s, const CenteredLine (&lines)[n]) {
-  for (const CenteredLine& l : lines) write_centered(s, l.row, l.text);
-}
 
 // The box of the note descriptions: rows 5 to 12, columns 15 to 66, the
 // divider at column 47.
@@ -101,11 +92,7 @@ int drive_number(std::string_view location) {
 
 void make_data_disk(Session& s) {
   draw_menu_screen(s, "Make a Driver Data Disk");
-  write_lines(s, warning_lines);
-  if (ask_yes_no(s, 14, 70, 1, false) != Answer::yes) return;
-  for (const CenteredLine& l : warning_lines) blank(s, l.row, 1, 79);
-  write_lines(s, insert_lines);
-  if (wait_enter_escape(s)) return;
+  if (!confirm_new_data_disk(s, {warning_lines, 70, insert_lines})) return;
   write_centered(s, 14, "INITIALIZING BRAND NAME DIRECTORY FOR 100 BRANDS");
   data_disk(s).initialise_directory();
   write_centered(s, 16, "Directory successfully initialized.");
@@ -125,21 +112,11 @@ void specify_note_descriptions(Session& s) {
 }
 
 void read_free_space(Session& s) {
-  draw_menu_screen(s, "Read Free Disk Space");
-  draw_help_line(s, HelpLine::continue_key);
-  Screen& screen = s.screen();
-  screen.write_at(6, 17, "If using floppy disks for DRIVER data storage,");
-  screen.write_at(7, 23, "insert your floppy data disk in the");
-  screen.write_at(8, 20, "DRIVER DATA DISK DRIVE before continuing.");
-  draw_double_box(s, 11, 15, 14, 65, 46);
-  screen.write_at(13, 15, "        Free Disk Space (bytes)");
-  if (wait_enter_escape(s)) return;
-  data_disk(s).require_directory();
-  std::uintmax_t bytes = free_bytes(s);
-  blank(s, 13, 47, 12);
-  screen.write_at(13, 47, " " + std::to_string(bytes) + " ");
-  wait_enter_escape(s);
-  blank(s, 13, 47, 12);
+  show_free_space(s, {menu_escape_text, "If using floppy disks for DRIVER data storage,",
+                      "DRIVER DATA DISK DRIVE before continuing.", [&] {
+                        data_disk(s).require_directory();
+                        return free_bytes(s);
+                      }});
 }
 
 }  // namespace vela::driver_files

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "shared/driver_disk/driver_disk.h"
+#include "shared/numbered_list.h"
 #include "shared/session.h"
 
 namespace vela::driver_files {
-
-enum class ListMode { list_only, select };
 
 // Column of the stored names: brands 5, models 6.
 inline constexpr int brand_name_column = 5;

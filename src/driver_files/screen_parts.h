@@ -2,6 +2,7 @@
 // Small pieces the screens of VELA-6 share.
 #include <string_view>
 
+#include "shared/screen_parts.h"
 #include "shared/session.h"
 
 namespace vela::driver_files {
@@ -11,10 +12,6 @@ void draw_list_screen(Session& s, std::string_view area);
 // The same with the menu frame.
 void draw_menu_screen(Session& s, std::string_view area);
 
-// Writes `width` blanks at (row, col).
-void blank(Session& s, int row, int col, int width);
-// Blanks the same columns of rows first to last.
-void blank_rows(Session& s, int first, int last, int col, int width);
 // The to-continue help line at (row, 1), then the wait; true for Escape.
 bool to_continue(Session& s, int row);
 // Text at (row, col) in blinking colours.
@@ -25,9 +22,5 @@ void show_empty_message(Session& s, std::string_view text);
 
 inline constexpr std::string_view no_brands_text = "NO BRANDS IN DIRECTORY";
 inline constexpr std::string_view no_models_text = "NO MODELS IN THE BRAND";
-
-// A double-line box from (top, left) to (bottom, right) with a single
-// vertical line at `divider` from top to bottom; `divider` 0 draws none.
-void draw_double_box(Session& s, int top, int bottom, int left, int right, int divider = 0);
 
 }  // namespace vela::driver_files

@@ -9,11 +9,11 @@ namespace vela {
 
 std::optional<long> page_through(long count, const std::function<void(long k)>& show,
                                  const std::function<PageAnswer(long k, bool last_page)>& page_end,
-                                 const std::function<bool(long k)>& page_full) {
+                                 const std::function<bool(long k)>& page_full, long page_size) {
   for (long k = 1; k <= count; ++k) {
     show(k);
     const bool last_page = k == count;
-    if (k % list_page_size != 0 && !last_page && !(page_full && page_full(k))) continue;
+    if (k % page_size != 0 && !last_page && !(page_full && page_full(k))) continue;
     const PageAnswer a = page_end(k, last_page);
     if (a.end == PageEnd::chosen) return a.number;
     if (a.end == PageEnd::ended) return std::nullopt;

@@ -1,5 +1,5 @@
 #pragma once
-// Numbered lists shown 19 entries to a page, with the number question at
+// Numbered lists shown a page at a time (19 entries unless a list says), with the number question at
 // each page end from which the user picks any entry listed so far.
 #include <functional>
 #include <optional>
@@ -21,11 +21,12 @@ struct PageAnswer {
 };
 
 // Lists entries 1 to count: show(k) writes entry k. A page ends after every
-// 19th entry, after the last one, and after any entry for which page_full(k)
-// holds; page_end(k, last_page) then decides how the list goes on.
+// page_size-th entry, after the last one, and after any entry for which
+// page_full(k) holds; page_end(k, last_page) then decides how the list goes on.
 std::optional<long> page_through(long count, const std::function<void(long k)>& show,
                                  const std::function<PageAnswer(long k, bool last_page)>& page_end,
-                                 const std::function<bool(long k)>& page_full = {});
+                                 const std::function<bool(long k)>& page_full = {},
+                                 long page_size = list_page_size);
 
 // Where the number question reads its answer: `clear_width` columns cleared
 // at (row, col), at most three digits.

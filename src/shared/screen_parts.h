@@ -1,0 +1,27 @@
+#pragma once
+// Small drawing pieces several programs' screens share: blanked columns,
+// lines centred by the general rule, the double-line value box.
+#include <span>
+#include <string_view>
+
+namespace vela {
+
+class Session;
+
+// Writes `width` blanks at (row, col).
+void blank(Session& s, int row, int col, int width);
+// Blanks the same columns of rows first to last.
+void blank_rows(Session& s, int first, int last, int col, int width);
+
+// A text centred by the general rule on its row.
+struct CenteredLine {
+  int row;
+  std::string_view text;
+};
+void write_centered_lines(Session& s, std::span<const CenteredLine> lines);
+
+// A double-line box from (top, left) to (bottom, right) with a single
+// vertical line at `divider` from top to bottom; `divider` 0 draws none.
+void draw_double_box(Session& s, int top, int bottom, int left, int right, int divider = 0);
+
+}  // namespace vela
