@@ -240,7 +240,8 @@ std::vector<std::string> FileSystem::find(std::string_view location,
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
       std::error_code kind_ec;
-      if (!entry.is_regular_file(kind_ec)) continue;  // folders are not files of the search
+      // Folders, links and special files are not files of the search.
+      if (!fs::is_regular_file(entry.symlink_status(kind_ec))) continue;
       std::string name = entry.path().filename().string();
       if (dos::is_valid_name(name) && dos::matches_pattern(name, pattern)) names.push_back(name);
     }

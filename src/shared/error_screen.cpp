@@ -86,6 +86,8 @@ std::string error_code_line(int code) {
 }
 
 void show_error_screen(Session& s, int code, const ErrorScreenSettings& settings) {
+  // A failure while a graph is showing ends on the text screen.
+  if (s.platform().graphics_mode()) s.platform().select_text_mode();
   Screen& screen = s.screen();
   screen.show_cursor(false);
   s.config().foreground_color = neutral_foreground;

@@ -125,6 +125,7 @@ TEST_F(Files, FindListsMatchingNamesAndAFailingSearchEndsTheList) {
   dir.make_folder("G");
   for (const char* n : {"BOX1.GVR", "box2.gsr", "NOTE.TXT", "SUB.G"}) dir.write(std::string("G/") + n, "");
   dir.make_folder("G/FOLDER.GVR");
+  std::filesystem::create_symlink(dir / "G" / "BOX1.GVR", dir / "G" / "LINK.GVR");
   auto names = fs.find("G\\", "*.G*");
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"BOX1.GVR", "SUB.G", "box2.gsr"}));
