@@ -3,31 +3,33 @@
 #include <exception>
 #include <string>
 
+#include "platform/error_table.h"
+
 namespace vela {
 
 namespace code {
-inline constexpr int illegal_function_call = 5;
-inline constexpr int overflow = 6;
-inline constexpr int out_of_memory = 7;
-inline constexpr int division_by_zero = 11;
-inline constexpr int device_timeout = 24;
-inline constexpr int device_fault = 25;
-inline constexpr int out_of_paper = 27;
-inline constexpr int internal_error = 51;
-inline constexpr int file_not_found = 53;
-inline constexpr int bad_file_mode = 54;
-inline constexpr int device_io_error = 57;
-inline constexpr int file_already_exists = 58;
-inline constexpr int disk_full = 61;
-inline constexpr int input_past_end = 62;
-inline constexpr int bad_record_number = 63;
-inline constexpr int bad_file_name = 64;
-inline constexpr int too_many_files = 67;
-inline constexpr int write_protect = 70;
-inline constexpr int disk_not_ready = 71;
-inline constexpr int disk_media_error = 72;
-inline constexpr int path_file_access = 75;
-inline constexpr int path_not_found = 76;
+inline constexpr int illegal_function_call = code_of("Illegal function call");
+inline constexpr int overflow = code_of("Overflow");
+inline constexpr int out_of_memory = code_of("Out of memory");
+inline constexpr int division_by_zero = code_of("Division by zero");
+inline constexpr int device_timeout = code_of("Device timeout");
+inline constexpr int device_fault = code_of("Device fault");
+inline constexpr int out_of_paper = code_of("Out of paper");
+inline constexpr int internal_error = code_of("Internal error");
+inline constexpr int file_not_found = code_of("File not found");
+inline constexpr int bad_file_mode = code_of("Bad file mode");
+inline constexpr int device_io_error = code_of("Device I/O error");
+inline constexpr int file_already_exists = code_of("File already exists");
+inline constexpr int disk_full = code_of("Disk full");
+inline constexpr int input_past_end = code_of("Input past end");
+inline constexpr int bad_record_number = code_of("Bad record number");
+inline constexpr int bad_file_name = code_of("Bad file name");
+inline constexpr int too_many_files = code_of("Too many files");
+inline constexpr int write_protect = code_of("Disk write protect");
+inline constexpr int disk_not_ready = code_of("Disk not ready");
+inline constexpr int disk_media_error = code_of("Disk media error");
+inline constexpr int path_file_access = code_of("Path/file access error");
+inline constexpr int path_not_found = code_of("Path not found");
 }  // namespace code
 
 class Error : public std::exception {

@@ -32,6 +32,20 @@ TEST(ErrorMessages, TableLookup) {
   EXPECT_EQ(error_code_line(61), "ERROR CODE: 61.    Disk full");
 }
 
+// The names failures are raised with stand for the codes whose messages name
+// their conditions, and the table has all 51 entries.
+TEST(ErrorMessages, NamedCodesAreThoseOfTheirConditions) {
+  const std::pair<int, int> named[] = {
+      {code::file_not_found, 53}, {code::disk_not_ready, 71},    {code::disk_full, 61},
+      {code::write_protect, 70},  {code::disk_media_error, 72},  {code::bad_file_name, 64},
+      {code::path_not_found, 76}, {code::path_file_access, 75},  {code::device_timeout, 24},
+      {code::device_fault, 25},   {code::out_of_paper, 27},      {code::input_past_end, 62},
+      {code::illegal_function_call, 5}, {code::overflow, 6},     {code::division_by_zero, 11},
+  };
+  for (auto [name, number] : named) EXPECT_EQ(name, number);
+  EXPECT_EQ(std::size(error_table), 51u);
+}
+
 TEST_F(ErrorScreen, LayoutInNeutralColours) {
   p.key(key::f1).key(key::up).type("x").key(key::enter);
   show_error_screen(s, 61, crossover);
