@@ -79,7 +79,7 @@ void efficiency_pre_step(Session& s, driver_disk::ModelRecord& r) {
   s.screen().write_at(hint_row, 1, spl_hint);
   float fs = r.value(Field::fs), vas = r.value(Field::vas), qes = r.value(Field::qes);
   if (fs == 0 || vas == 0 || qes == 0) return;
-  float c = calculated_efficiency(fs, vas, qes);
+  float c = driver_disk::calculated_efficiency(fs, vas, qes);
   if (!driver_disk::mbf_holds(c)) return;  // too large for the record: nothing to offer
   if (r.value(Field::ref_eff) != 0)
     s.screen().write_at(efficiency_row, 1, "Calculated Ref Eff is" + printed_number(c) + "percent.");
@@ -130,7 +130,7 @@ std::vector<EntryField> entry_fields(Session& s, driver_disk::ModelRecord& r) {
     if (f == Field::ref_eff)
       field.on_accept = [&r](float) {
         if (r.value(Field::fs) == 0 || r.value(Field::qes) == 0) return;
-        float ebp = calculated_ebp(r.value(Field::fs), r.value(Field::qes));
+        float ebp = driver_disk::calculated_ebp(r.value(Field::fs), r.value(Field::qes));
         if (driver_disk::mbf_holds(ebp)) r.value(Field::ebp) = ebp;
       };
     fields.push_back(std::move(field));
@@ -146,15 +146,6 @@ std::vector<EntryField> entry_fields(Session& s, driver_disk::ModelRecord& r) {
 }
 
 }  // namespace
-
-// Both derivations are single-precision steps from singles, so that a sum
-// that is a decimal half on paper rounds up here too.
-float calculated_efficiency(float fs, float vas, float qes) {
-  float raw = fs * fs * fs * vas / qes * 9.6e-6f;
-  return std::floor(raw + 0.5f) / 100.0f;
-}
-
-float calculated_ebp(float fs, float qes) { return round_places_single(fs / qes, 1); }
 
 std::optional<float> converted_value(Field f, std::string_view typed) {
   const Conversion& c = rule_of(f).conversion;

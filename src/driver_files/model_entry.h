@@ -9,12 +9,6 @@
 
 namespace vela::driver_files {
 
-// The calculated reference efficiency in percent from Fs, Vas and Qes:
-// INT(Fs^3 x Vas / Qes x 9.6E-6 + .5) / 100.
-float calculated_efficiency(float fs, float vas, float qes);
-// EBP from Fs and Qes, to one decimal.
-float calculated_ebp(float fs, float qes);
-
 // A value typed with a field's unit letter, converted and rounded as the
 // field's table says; nothing when the field takes no letter or the text
 // does not end with it.

@@ -2,7 +2,7 @@
 // the product identification on the help rows.
 #include <string>
 
-#include "other_activities/product_record.h"
+#include "shared/product_record.h"
 #include "other_activities/screens.h"
 #include "platform/text_files.h"
 #include "shared/line_editor.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "other_activities/product_record.h"
+#include "shared/product_record.h"
 #include "platform/error.h"
 #include "platform/keys.h"
 #include "shared/configuration.h"

@@ -73,8 +73,8 @@ dd::ModelRecord record_of(const SampleModel& m) {
   set(dd::Field::le, m.le);
   // The reference efficiency and EBP as the model form derives them.
   if (m.fs > 0 && m.vas > 0 && m.qes > 0)
-    set(dd::Field::ref_eff, static_cast<float>(std::floor(std::pow(m.fs, 3) * m.vas / m.qes * 9.6e-6 + 0.5) / 100));
-  if (m.fs > 0 && m.qes > 0) set(dd::Field::ebp, rounded(m.fs / m.qes, 1));
+    set(dd::Field::ref_eff, dd::calculated_efficiency(m.fs, m.vas, m.qes));
+  if (m.fs > 0 && m.qes > 0) set(dd::Field::ebp, dd::calculated_ebp(m.fs, m.qes));
   for (int i = 0; i < 4; ++i) r.values[static_cast<std::size_t>(13 + i)] = m.notes[static_cast<std::size_t>(i)];
   r.comments = dd::fill(m.comments, dd::comments_width);
   return r;

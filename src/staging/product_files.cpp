@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "other_activities/product_record.h"
+#include "shared/product_record.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/text_files.h"

@@ -100,14 +100,14 @@ TEST_F(Models, EfficiencyAndEbpAreDerived) {
   driver_disk::ModelRecord r = stored(1);
   EXPECT_FLOAT_EQ(r.value(Field::ref_eff), 0.65f);
   EXPECT_FLOAT_EQ(r.value(Field::ebp), 75.0f);
-  EXPECT_FLOAT_EQ(driver_files::calculated_efficiency(30, 100, 0.4f), 0.65f);
+  EXPECT_FLOAT_EQ(driver_disk::calculated_efficiency(30, 100, 0.4f), 0.65f);
 }
 
 // Derived values whose exact decimal sum is a half round up.
 TEST(DerivedValues, HalvesRoundUp) {
-  EXPECT_FLOAT_EQ(driver_files::calculated_efficiency(15, 50, 0.36f), 0.05f);
-  EXPECT_FLOAT_EQ(driver_files::calculated_ebp(11, 0.8f), 13.8f);
-  EXPECT_FLOAT_EQ(driver_files::calculated_ebp(30, 0.4f), 75.0f);
+  EXPECT_FLOAT_EQ(driver_disk::calculated_efficiency(15, 50, 0.36f), 0.05f);
+  EXPECT_FLOAT_EQ(driver_disk::calculated_ebp(11, 0.8f), 13.8f);
+  EXPECT_FLOAT_EQ(driver_disk::calculated_ebp(30, 0.4f), 75.0f);
 }
 
 TEST_F(Models, TypedEfficiencyIsKeptAndTheCalculatedOneShown) {

@@ -98,6 +98,13 @@ constexpr int field_offset(Field f) { return 20 + 4 * static_cast<int>(f); }
 // Record 1 of a model file: 20 blanks, the count, 64 zero bytes, 66 blanks.
 std::string encode_model_header(long model_count);
 
+// Values the model form derives from others: the reference efficiency in
+// percent, INT(Fs^3 x Vas / Qes x 9.6E-6 + .5) / 100, and EBP = Fs / Qes to
+// one decimal. Both are single-precision steps from singles, so that a sum
+// that is a decimal half on paper rounds up here too.
+float calculated_efficiency(float fs, float vas, float qes);
+float calculated_ebp(float fs, float qes);
+
 // ---- The brand directory ----------------------------------------------------
 
 struct DirectoryHeader {

@@ -1,4 +1,4 @@
-#include "other_activities/product_record.h"
+#include "shared/product_record.h"
 
 #include "shared/configuration.h"
 
