@@ -64,6 +64,11 @@ struct CriteriaWindow {
 };
 CriteriaWindow criteria_window(int widest, int lines);
 
+// F10 at the search list: the criteria of SORTLIST.INF in a window in the
+// middle of the screen until any key, then the screen as it was. A failure
+// asks ".  Try Again? (Y/N) "; N and Escape go back to the number question.
+void show_search_criteria(Session& s);
+
 // The criteria as the window shows them: at most 21 texts, each cut to 76
 // characters so that the window stays on the screen.
 std::vector<std::string> shown_criteria(std::vector<std::string> texts);

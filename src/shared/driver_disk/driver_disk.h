@@ -248,5 +248,8 @@ void save_search_list(DriverDisk& disk, const std::vector<SearchListEntry>& entr
                       const std::vector<std::string>& criteria);
 // The search list as saved: a file shorter than 40 bytes is an empty list.
 std::vector<SearchListEntry> read_search_list(DriverDisk& disk);
+// The criteria texts of SORTLIST.INF, read item by item to the end of the
+// file: 53 when it is missing, 62 when it holds no text at all.
+std::vector<std::string> read_search_criteria(DriverDisk& disk);
 
 }  // namespace vela::driver_disk

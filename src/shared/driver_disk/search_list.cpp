@@ -58,4 +58,13 @@ std::vector<SearchListEntry> read_search_list(DriverDisk& disk) {
   return entries;
 }
 
+std::vector<std::string> read_search_criteria(DriverDisk& disk) {
+  TextReader reader(disk.files(), disk.full_name(search_criteria_file));
+  std::vector<std::string> texts;
+  do {
+    texts.push_back(reader.read_item());
+  } while (!reader.eof());
+  return texts;
+}
+
 }  // namespace vela::driver_disk

@@ -1,0 +1,16 @@
+#pragma once
+// What the driver selections and the criteria window share.
+#include <string_view>
+
+#include "shared/driver_disk/driver_disk.h"
+#include "shared/session.h"
+
+namespace vela::system_design {
+
+// The driver data disk at the session's driver data location.
+driver_disk::DriverDisk driver_data_disk(Session& s);
+
+// "Enter DATA number or press ENTER to continue." on the prompt line.
+void write_number_prompt(Session& s);
+
+}  // namespace vela::system_design
