@@ -2,6 +2,8 @@
 
 #include "shared/configuration.h"
 #include "shared/design_record.h"
+#include "shared/graph_disk.h"
+#include "shared/graph_image.h"
 #include "staging/staging.h"
 #include "support/program_dir.h"
 
@@ -39,6 +41,36 @@ TEST(Staging, TheDesignRecordHoldsNoDriverAndIsKeptWhenStagedAgain) {
   dir.write("VELA-DA4", encode_design_record(used));
   staging::write_supplied_files(dir.path());
   EXPECT_EQ(dir.read("VELA-DA4"), encode_design_record(used));
+}
+
+TEST(Staging, TheGraphsFolderIsAGraphDataDiskWithTwoSampleGraphs) {
+  test::ProgramDir dir;
+  staging::write_supplied_files(dir.path());
+  std::string marker(graph_marker_label);
+  marker.resize(75, ' ');
+  EXPECT_EQ(dir.read("GRAPHS/VELA.CRL"), marker);
+  const std::pair<const char*, const char*> graphs[] = {{"GRAPHS/HA10W.GSR", "Sealed/14 dB Graph"},
+                                                        {"GRAPHS/HA10W.GVR", "Vented/14 dB Graph"}};
+  GraphicsScreen shown[2];
+  for (int k = 0; k < 2; ++k) {
+    auto [file, area] = graphs[k];
+    GraphicsScreen& g = shown[k];
+    load_graph_bytes(dir.read(file), g);
+    EXPECT_EQ(g.text(1, 9, 18), area);
+    EXPECT_EQ(g.text(4, 1, 17), "HALVARD ACOUSTICS");
+    EXPECT_EQ(g.text(23, 60, 5), "HA10W");
+  }
+  // The two curves differ in the plot area (right of the panel, above the
+  // prompt box), where the axes are the same.
+  int differing = 0;
+  for (int y = 13; y < 172; ++y)
+    for (int x = 161; x < 640; ++x) differing += shown[0].point(x, y) != shown[1].point(x, y);
+  EXPECT_GT(differing, 100);
+  // A graph the user deleted stays deleted when staged again.
+  std::filesystem::remove(dir / "GRAPHS" / "HA10W.GSR");
+  staging::write_supplied_files(dir.path());
+  EXPECT_FALSE(dir.exists("GRAPHS/HA10W.GSR"));
+  EXPECT_EQ(dir.read("GRAPHS/VELA.CRL"), marker);
 }
 
 TEST(Staging, ProgramsAreCopiedFromTheBuild) {
