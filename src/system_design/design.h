@@ -9,7 +9,6 @@
 
 namespace vela::system_design {
 
-
 enum class SystemType { sealed, vented };
 // "Sealed" or "Vented".
 std::string_view system_type_name(SystemType type);

@@ -1,0 +1,167 @@
+// The questions on the prompt line after a curve is drawn: saving it, the
+// displacement-limited power of the same system, and further curves.
+#include "shared/line_editor.h"
+#include "system_design/calculation.h"
+#include "system_design/graph_saves.h"
+#include "system_design/power_screen.h"
+#include "system_design/readout.h"
+
+namespace vela::system_design {
+namespace {
+
+enum class Step { r1, r2, r3, r4, d0, d1, d1_from_pe, d6, d7, d8, d9, r9, r10 };
+
+struct Question {
+  std::string_view text;
+  int answer_col;
+};
+constexpr Question save_response{"Do you wish to save response graph? (Y/N)           ", 64};
+constexpr Question displacement_plot{"Do you wish to do a displacement limited plot? (Y/N)", 75};
+constexpr Question response_plot{"Do you wish to do a response plot? (Y/N)              ", 64};
+constexpr Question superimpose_response{"Superimpose over previous graph? (Y/N)                ", 61};
+constexpr Question save_displacement{"Do you wish to save displace-limited graph? (Y/N)    ", 72};
+constexpr Question another_displacement{"Do another displacement limited plot? (Y/N)          ", 66};
+constexpr Question superimpose_displacement{"Superimpose over previous graph? (Y/N)               ", 61};
+
+constexpr std::string_view name_prompt = "Enter graph name (use DOS protocol):                ";
+constexpr int name_col = 60;
+constexpr int name_clear_width = 10;
+constexpr int name_max_length = 8;
+
+Answer ask(Design& d, const Question& q) {
+  write_prompt(d, q.text);
+  set_readout_keys(d.s, d.graph, true);
+  return ask_yes_no(d.s, prompt_row, q.answer_col, 2, true);
+}
+
+// The step an answer leads to; Escape always leads to graph selection.
+struct Answers {
+  Step up, no, yes;
+};
+std::optional<Step> follow(Answer a, const Answers& to) {
+  switch (a) {
+    case Answer::up: return to.up;
+    case Answer::no: return to.no;
+    case Answer::yes: return to.yes;
+    case Answer::escape: break;
+  }
+  return std::nullopt;
+}
+
+enum class NameEntry { name, escape, up };
+// The graph name, offered from the last one typed; an empty text asks again.
+NameEntry enter_graph_name(Design& d) {
+  write_prompt(d, name_prompt);
+  set_readout_keys(d.s, d.graph, true);
+  for (;;) {
+    EditResult r = edit_field(d.s, prompt_row, name_col, name_clear_width,
+                              d.values.last_graph_name, name_max_length);
+    if (r.escape) return NameEntry::escape;
+    if (r.up) return NameEntry::up;
+    if (r.text.empty()) continue;
+    d.values.last_graph_name = r.text;
+    return NameEntry::name;
+  }
+}
+
+// R2 and D7: the name, then the save; the step after it, or nothing for Escape.
+std::optional<Step> save_graph(Design& d, GraphKind kind, Step question, Step next) {
+  switch (enter_graph_name(d)) {
+    case NameEntry::escape: return std::nullopt;
+    case NameEntry::up: return question;
+    case NameEntry::name: break;
+  }
+  switch (save_named_graph(d.s, d.values.last_graph_name, d.values.system_type, kind)) {
+    case SaveResult::saved:
+    case SaveResult::skipped: return next;
+    case SaveResult::retry_name: return kind == GraphKind::response ? Step::r2 : Step::d7;
+    case SaveResult::escape: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+DialogueEnd graph_dialogue(Design& d) {
+  DesignValues& v = d.values;
+  GraphState& g = d.graph;
+  Step step = Step::r1;
+  for (;;) {
+    std::optional<Step> next;
+    switch (step) {
+      case Step::r1:
+        if (Answer a = ask(d, save_response); a == Answer::up) {
+          hide_readout(d.s, g);
+          return DialogueEnd::filter_question;
+        } else {
+          next = follow(a, {Step::r1, Step::r3, Step::r2});
+        }
+        break;
+      case Step::r2: next = save_graph(d, GraphKind::response, Step::r1, Step::r3); break;
+      case Step::r3:
+        next = follow(ask(d, displacement_plot), {Step::r1, Step::r9, Step::r4});
+        if (next == Step::r9) g.mode = GraphMode::response;
+        break;
+      case Step::r4:
+        if (!save_temporary_graph(d.s, g)) break;
+        v.graph_scale = GraphScale::w1000;
+        g.mode = GraphMode::displacement;
+        next = Step::d0;
+        break;
+      case Step::d0: {
+        const std::string date = d.s.platform().clock().date_text();
+        draw_displacement_screen(d.s, g, graph_panel(d, date), select_graph_text);
+        next = Step::d1;
+        break;
+      }
+      case Step::d1:
+      case Step::d1_from_pe:
+        if (displacement_entries_and_plot(d, step == Step::d1 ? PowerEntry::qes : PowerEntry::pe))
+          next = Step::d6;
+        break;
+      case Step::d6:
+        if (Answer a = ask(d, save_displacement); a == Answer::up) {
+          hide_readout(d.s, g);
+          set_readout_keys(d.s, g, false);
+          next = Step::d1_from_pe;
+        } else {
+          next = follow(a, {Step::d6, Step::d8, Step::d7});
+        }
+        break;
+      case Step::d7: next = save_graph(d, GraphKind::displacement, Step::d6, Step::d8); break;
+      case Step::d8: next = follow(ask(d, another_displacement), {Step::d6, Step::r9, Step::d9}); break;
+      case Step::d9:
+        next = follow(ask(d, superimpose_displacement), {Step::d8, Step::d0, Step::d1});
+        if (next == Step::d1) hide_readout(d.s, g);
+        break;
+      case Step::r9: {
+        Step back = g.mode == GraphMode::response ? Step::r3 : Step::d8;
+        Answer a = ask(d, response_plot);
+        if (a == Answer::no) return DialogueEnd::design_menu;
+        next = follow(a, {back, Step::r9, Step::r10});
+        break;
+      }
+      case Step::r10: {
+        Answer a = ask(d, superimpose_response);
+        if (a == Answer::no) return DialogueEnd::selection;
+        if (a == Answer::yes) {
+          if (g.mode == GraphMode::response) {
+            hide_readout(d.s, g);
+          } else {
+            if (!load_temporary_graph(d.s)) return DialogueEnd::selection;
+            g.mode = GraphMode::response;
+            g.readout_shown = false;
+            v.graph_scale = d.response_scale;
+          }
+          return DialogueEnd::data_source;
+        }
+        next = follow(a, {Step::r9, Step::r10, Step::r10});
+        break;
+      }
+    }
+    if (!next) return DialogueEnd::selection;
+    step = *next;
+  }
+}
+
+}  // namespace vela::system_design
