@@ -3,7 +3,7 @@
 #include "shared/line_editor.h"
 #include "shared/screen_frame.h"
 #include "system_design/calculation.h"
-#include "system_design/driver_source.h"
+#include "system_design/driver_selection.h"
 #include "system_design/parameter_entry.h"
 #include "system_design/readout.h"
 
@@ -46,8 +46,10 @@ Step data_source(Design& d) {
       return Step::e;
     }
     if (t == "d" || t == "D" || t == "s" || t == "S") {
-      DriverSource source = (t == "d" || t == "D") ? DriverSource::data_disk : DriverSource::search_list;
-      switch (select_driver(d, source)) {
+      const bool data_disk = t == "d" || t == "D";
+      SelectionEnd end = data_disk ? select_from_data_disk(d.s, d.values, d.area_name)
+                                   : select_from_search_list(d.s, d.values, d.area_name);
+      switch (end) {
         case SelectionEnd::chosen: return Step::h;
         case SelectionEnd::graph_selection: return Step::escape;
         case SelectionEnd::not_chosen: break;
