@@ -46,6 +46,11 @@ TEST_F(Library, SearchFindsExtensionsBeginningWithGInAnyCaseThroughTheDriveTable
   graph_files::GraphList odd = find_graph_files(fs, "GRAPHS\\OLD");
   EXPECT_EQ(odd.names, std::vector<std::string>{"OLD1.GVR"});
   EXPECT_EQ(odd.file_name(1), "GRAPHS\\OLD1.GVR");
+  // An empty location is the program directory, where the design program
+  // keeps TEMP.GPH; the programs and supplied files have no G extension.
+  dir.write("VELA.CRL", marker_record());
+  dir.write("TEMP.GPH", "x");
+  EXPECT_EQ(find_graph_files(fs, "").names, std::vector<std::string>{"TEMP.GPH"});
 }
 
 TEST_F(Library, NoGraphsAtEveryEntryUntilOneIsSaved) {
