@@ -2,6 +2,7 @@
 // A program directory for the design program: configuration with the
 // graph data disk in GRAPHS (marked), the driver data disk in DRIVERS, the
 // design record and a main menu to hand over to.
+#include <memory>
 #include <string>
 
 #include "platform/keys.h"
@@ -39,6 +40,19 @@ class DesignTest {
 
   RunEnd run() { return run_headless(p, system_design::run_system_design); }
   static RunEnd run(HeadlessPlatform& q) { return run_headless(q, system_design::run_system_design); }
+
+  // A fresh run of `keys` typed from the system design menu; "^" stands for
+  // cursor up, "~" for Escape.
+  std::unique_ptr<HeadlessPlatform> after(const std::string& keys) {
+    auto q = std::make_unique<HeadlessPlatform>(dir.path());
+    for (char c : keys) {
+      if (c == '^') q->key(key::up);
+      else if (c == '~') q->key(key::escape);
+      else q->type(std::string(1, c));
+    }
+    run(*q);
+    return q;
+  }
 
   // Text on the prompt line from column 22.
   std::string prompt(std::size_t length) const { return p.text(23, 22, static_cast<int>(length)); }

@@ -22,22 +22,8 @@ constexpr std::string_view q_prompt = "Enter Filter Shape, Q";
 constexpr std::string_view vented_scale_menu = "ONLINE: Vented System Design";
 constexpr std::string_view sealed_scale_menu = "ONLINE: Sealed System Design";
 
-class Entry : public test::DesignTest, public ::testing::Test {
- protected:
-  // A fresh run of `keys` typed from the system design menu.
-  std::unique_ptr<HeadlessPlatform> after(const std::string& keys) {
-    auto q = std::make_unique<HeadlessPlatform>(dir.path());
-    for (char c : keys) {
-      if (c == '^') q->key(key::up);
-      else if (c == '~') q->key(key::escape);
-      else q->type(std::string(1, c));
-    }
-    run(*q);
-    return q;
-  }
-};
+class Entry : public test::DesignTest, public ::testing::Test {};
 
-// "^" is cursor up, "~" Escape.
 TEST_F(Entry, EveryWayBackOfTheSequence) {
   struct Case {
     const char* keys;
