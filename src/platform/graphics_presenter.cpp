@@ -22,7 +22,7 @@ char32_t shown_character(const GraphicsScreen& screen, int row, int col) {
   return dots ? braille::pattern(dots) : U' ';
 }
 
-std::vector<ShownCell> CharacterPresenter::update(const GraphicsScreen& screen) {
+std::vector<ShownCell> CharacterPresenter::update(const GraphicsScreen& screen, int first_row) {
   const GraphicsImage& image = screen.image();
   // A cell's braille pattern looks one pixel past its border, so a change
   // also redecides the cells around it.
@@ -35,7 +35,7 @@ std::vector<ShownCell> CharacterPresenter::update(const GraphicsScreen& screen) 
           dirty[cell_index(rr, cc)] = true;
     }
   std::vector<ShownCell> out;
-  for (int r = 1; r <= screen_rows; ++r)
+  for (int r = std::max(1, first_row); r <= screen_rows; ++r)
     for (int c = 1; c <= screen_cols; ++c) {
       std::size_t i = cell_index(r, c);
       if (!dirty[i]) continue;

@@ -23,10 +23,10 @@ char32_t shown_character(const GraphicsScreen& screen, int row, int col);
 
 class CharacterPresenter {
  public:
-  // The cells to write so that the terminal shows the screen as it is now:
-  // those whose character differs from the last update, or all 2000 cells
-  // after forget() and at the first update.
-  std::vector<ShownCell> update(const GraphicsScreen& screen);
+  // The cells of rows first_row to 25 to write so that the terminal shows
+  // the screen as it is now: those whose character differs from the last
+  // update, or all of them after forget() and at the first update.
+  std::vector<ShownCell> update(const GraphicsScreen& screen, int first_row = 1);
   // The terminal's contents are unknown (cleared, resized, another mode).
   void forget() { known_ = false; }
 

@@ -1,6 +1,6 @@
 #include "platform/sixel.h"
 
-#include <array>
+#include <algorithm>
 #include <vector>
 
 #include "platform/image_pixels.h"
@@ -9,10 +9,6 @@ namespace vela {
 namespace {
 
 constexpr int band_rows = 6;
-
-// Cells this far apart in a row still go into one image: a further image
-// costs its header and a cursor move, more than a few unchanged cells.
-constexpr int merge_gap = 2;
 
 void append_run(std::string& out, char sixel, int count) {
   if (count > 3) {
@@ -39,51 +35,23 @@ std::string band_colour(const std::vector<std::uint8_t>& bits) {
   return out;
 }
 
-std::vector<CellArea> changed_areas(const GraphicsImage& now, const GraphicsImage& before,
-                                    bool all) {
-  std::vector<CellArea> areas;
-  if (all) return {CellArea{1, 1, screen_rows, screen_cols}};
-  std::vector<CellArea> open;  // areas that reached the previous row
-  for (int r = 1; r <= screen_rows; ++r) {
-    std::vector<CellArea> runs;
-    for (int c = 1; c <= screen_cols; ++c) {
-      if (!image_pixels::cell_differs(now, before, r, c)) continue;
-      if (!runs.empty() && c - runs.back().right <= merge_gap + 1)
-        runs.back().right = c;
-      else
-        runs.push_back({r, c, r, c});
-    }
-    std::vector<CellArea> next;
-    for (CellArea run : runs) {
-      bool extended = false;
-      for (CellArea& a : open)
-        if (a.left == run.left && a.right == run.right) {
-          a.bottom = r;
-          next.push_back(a);
-          a.top = 0;  // taken over
-          extended = true;
-          break;
-        }
-      if (!extended) next.push_back(run);
-    }
-    for (const CellArea& a : open)
-      if (a.top != 0) areas.push_back(a);
-    open = std::move(next);
-  }
-  areas.insert(areas.end(), open.begin(), open.end());
-  return areas;
-}
-
 }  // namespace
 
-std::string sixel_image(const GraphicsImage& image, CellSize cell, const CellArea& area) {
-  const int width = (area.right - area.left + 1) * cell.width;
-  const int height = (area.bottom - area.top + 1) * cell.height;
-  const int x0 = (area.left - 1) * cell.width, y0 = (area.top - 1) * cell.height;
+std::string sixel_image(const GraphicsImage& image, CellSize cell, const CellMask& cells) {
+  int rows = 0, cols = 0;
+  for (int r = 1; r <= screen_rows; ++r)
+    for (int c = 1; c <= screen_cols; ++c)
+      if (cells[(r - 1) * screen_cols + c - 1]) {
+        rows = std::max(rows, r);
+        cols = std::max(cols, c);
+      }
+  if (rows == 0 || cell.width <= 0 || cell.height <= 0) return {};
+  const int width = cols * cell.width, height = rows * cell.height;
   // The screen pixel under each terminal pixel column and row.
-  std::vector<int> source_x(static_cast<std::size_t>(width)), source_y(static_cast<std::size_t>(height));
-  for (int x = 0; x < width; ++x) source_x[x] = (x0 + x) * 8 / cell.width;
-  for (int y = 0; y < height; ++y) source_y[y] = (y0 + y) * 8 / cell.height;
+  std::vector<int> source_x(static_cast<std::size_t>(width));
+  std::vector<int> source_y(static_cast<std::size_t>(height));
+  for (int x = 0; x < width; ++x) source_x[x] = x * 8 / cell.width;
+  for (int y = 0; y < height; ++y) source_y[y] = y * 8 / cell.height;
 
   std::string out = "\x1bP0;1;0q\"1;1;" + std::to_string(width) + ';' + std::to_string(height) +
                     "#0;2;0;0;0#1;2;100;100;100";
@@ -93,8 +61,12 @@ std::string sixel_image(const GraphicsImage& image, CellSize cell, const CellAre
     for (auto& b : bits) std::fill(b.begin(), b.end(), 0);
     for (int j = 0; j < band_rows && top + j < height; ++j) {
       const int sy = source_y[top + j];
-      for (int x = 0; x < width; ++x)
-        bits[image_pixels::pixel(image, source_x[x], sy)][x] |= static_cast<std::uint8_t>(1 << j);
+      const bool* row_cells = &cells[static_cast<std::size_t>(sy / 8 * screen_cols)];
+      for (int x = 0; x < width; ++x) {
+        const int sx = source_x[x];
+        if (!row_cells[sx / 8]) continue;
+        bits[image_pixels::pixel(image, sx, sy)][x] |= static_cast<std::uint8_t>(1 << j);
+      }
     }
     bool first = true;
     for (int colour = 0; colour < 2; ++colour) {
@@ -112,17 +84,17 @@ std::string sixel_image(const GraphicsImage& image, CellSize cell, const CellAre
   return out;
 }
 
-std::string SixelPresenter::update(const GraphicsImage& image) {
-  std::string out;
-  if (cell_.width <= 0 || cell_.height <= 0) return out;
-  for (const CellArea& a : changed_areas(image, previous_, !known_)) {
-    out += "\x1b[" + std::to_string(a.top) + ';' + std::to_string(a.left) + 'H';
-    out += sixel_image(image, cell_, a);
-  }
-  if (!out.empty()) out = "\x1b" "7" + out + "\x1b" "8";
+std::string SixelPresenter::update(const GraphicsImage& image, int rows) {
+  CellMask changed{};
+  for (int r = 1; r <= std::min(rows, screen_rows); ++r)
+    for (int c = 1; c <= screen_cols; ++c)
+      changed[(r - 1) * screen_cols + c - 1] =
+          !known_ || image_pixels::cell_differs(image, previous_, r, c);
+  std::string picture = sixel_image(image, cell_, changed);
   previous_ = image;
   known_ = true;
-  return out;
+  if (picture.empty()) return picture;
+  return "\x1b" "7\x1b[?80h\x1b[H" + picture + "\x1b[?80l\x1b" "8";
 }
 
 }  // namespace vela

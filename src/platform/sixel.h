@@ -1,7 +1,8 @@
 #pragma once
 // The graphics screen as sixel images, for terminals that show pixels: every
 // pixel exact, each 8 x 8 cell of the screen scaled onto one character cell
-// of the terminal. Only the changed parts are sent again.
+// of the terminal. Only the changed cells are sent again.
+#include <array>
 #include <string>
 
 #include "platform/graphics_screen.h"
@@ -15,26 +16,30 @@ struct CellSize {
   bool operator==(const CellSize&) const = default;
 };
 
-// A rectangle of the 80 x 25 grid, rows and columns from 1, both ends included.
-struct CellArea {
-  int top = 1, left = 1, bottom = 1, right = 1;
-  bool operator==(const CellArea&) const = default;
-};
+// Cells of the 80 x 25 grid, row by row.
+using CellMask = std::array<bool, screen_rows * screen_cols>;
 
-// The cells of `area` as one sixel image (DCS ... ST) for cells of `cell`
-// pixels: a terminal pixel shows the screen pixel it falls on; every pixel of
-// the area is painted, colour 0 black and colour 1 white.
-std::string sixel_image(const GraphicsImage& image, CellSize cell, const CellArea& area);
+// One sixel image (DCS ... ST) whose top left corner is that of cell (1, 1),
+// reaching to the lowest and the rightmost cell of `cells`, for terminal
+// cells of `cell` pixels. A terminal pixel shows the screen pixel it falls
+// on. The pixels of the cells named are painted, colour 0 black and colour 1
+// white; all others are left as the terminal has them. Empty when no cell is
+// named.
+std::string sixel_image(const GraphicsImage& image, CellSize cell, const CellMask& cells);
 
 class SixelPresenter {
  public:
   explicit SixelPresenter(CellSize cell) : cell_(cell) {}
 
-  // The bytes that bring the terminal's picture up to `image`: each changed
-  // area placed at its cell by a cursor move, the whole screen at the first
-  // update and after forget(). The cursor is saved before and restored
-  // after, so the text that follows lands where it was meant to.
-  std::string update(const GraphicsImage& image);
+  // The bytes that bring the terminal's picture of rows 1 to `rows` up to
+  // `image`: the changed cells, or all of them at the first update and after
+  // forget(), in one image at the top left corner of the screen. The image is
+  // drawn in the terminal's sixel display mode, where it does not move the
+  // cursor, and the cursor is saved and restored around it as well.
+  //
+  // A terminal scrolls, or cuts the image off, when an image reaches its
+  // bottom row, so the caller leaves that row out.
+  std::string update(const GraphicsImage& image, int rows = screen_rows);
   void forget() { known_ = false; }
   CellSize cell_size() const { return cell_; }
   void set_cell_size(CellSize cell) {

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -32,11 +33,16 @@ void TerminalGraphics::choose_form() {
 
 void TerminalGraphics::present(const GraphicsScreen& screen, const DrawCharacter& draw) {
   if (!choice_) choose_form();
+  int first_character_row = 1;
   if (pixels()) {
-    pending_ += sixel_.update(screen.image());
-    return;
+    // The bottom row of the terminal takes no image: where the screen
+    // reaches it, that row is shown in characters.
+    int image_rows = std::min(screen_rows, LINES - 1);
+    pending_ += sixel_.update(screen.image(), image_rows);
+    first_character_row = image_rows + 1;
   }
-  for (const ShownCell& cell : characters_.update(screen)) draw(cell.row, cell.col, cell.ch);
+  for (const ShownCell& cell : characters_.update(screen, first_character_row))
+    draw(cell.row, cell.col, cell.ch);
 }
 
 void TerminalGraphics::write_pixels(int out_fd) {

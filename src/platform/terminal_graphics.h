@@ -19,8 +19,9 @@ class TerminalGraphics {
 
   // Brings the terminal up to the screen. In the character form the changed
   // cells go to `draw` (the terminal library's window); in the sixel form
-  // the window stays blank and the image bytes wait for write_pixels, to be
-  // sent after the window was refreshed.
+  // the image bytes wait for write_pixels, to be sent after the window was
+  // refreshed, and only a row of the screen on the terminal's bottom row
+  // goes to `draw`: an image there would scroll the terminal or be cut off.
   void present(const GraphicsScreen& screen, const DrawCharacter& draw);
   // Sends the pending image bytes to out_fd.
   void write_pixels(int out_fd);
