@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "support/graph_picture.h"
+
 namespace vela {
 namespace {
 
@@ -65,16 +67,6 @@ TEST(CharacterForm, ShowsGlyphCellsAsTextAndOtherCellsAsBraille) {
   }
 }
 
-// A graph-like picture: box, dotted grids both ways, a curve and a label.
-void draw_graph(GraphicsScreen& s) {
-  s.box(200, 20, 639, 160);
-  for (int x = 240; x < 640; x += 40) s.line(x, 20, x, 160, 1, 0x5555);
-  for (int y = 30; y < 160; y += 10) s.line(200, y, 639, y, 1, 0x4444);
-  s.move_pen(200, 150);
-  for (int x = 204; x < 640; x += 4) s.line_to(x, 60 + (x - 420) * (x - 420) / 800 - 20);
-  s.write_at(8, 1, "Fs (Hz): 32.5");
-}
-
 // What a terminal shows after the updates so far, cell by cell.
 struct Terminal {
   std::array<char32_t, screen_rows * screen_cols> cells{};
@@ -90,7 +82,7 @@ struct Terminal {
 
 TEST(CharacterForm, MovingOneLineSendsOnlyTheCellsItLeavesAndEnters) {
   GraphicsScreen screen;
-  draw_graph(screen);
+  test::draw_graph(screen);
   CharacterPresenter presenter;
   Terminal terminal;
   auto first = presenter.update(screen);
@@ -98,16 +90,12 @@ TEST(CharacterForm, MovingOneLineSendsOnlyTheCellsItLeavesAndEnters) {
   terminal.apply(first);
   EXPECT_TRUE(presenter.update(screen).empty());
 
-  // The read-out way: save a column, draw a line, put the column back, step on.
-  PixelBlock saved = screen.get(300, 20, 300, 160);
-  screen.line(300, 20, 300, 160);
+  test::ReadoutLine line(screen, 300);
   terminal.apply(presenter.update(screen));
   terminal.expect_shows(screen);
   std::size_t sent = 0;
   for (int x = 301; x <= 330; ++x) {
-    screen.put(x - 1, 20, saved);
-    saved = screen.get(x, 20, x, 160);
-    screen.line(x, 20, x, 160);
+    line.move_to(x);
     auto step = presenter.update(screen);
     sent += step.size();
     EXPECT_LE(step.size(), 2u * 19) << "x = " << x;  // rows 3-21, the old and the new column
