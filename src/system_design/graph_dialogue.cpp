@@ -9,7 +9,16 @@
 namespace vela::system_design {
 namespace {
 
-enum class Step { r1, r2, r3, r4, d0, d1, d1_from_pe, d6, d7, d8, d9, r9, r10 };
+enum class Step {
+  r1, r2, r3, r4, d0, d1, d6, d7, d8, d9, r9, r10,
+  // What some answers do before the next question or entry.
+  back_to_filter,  // R1 cursor up
+  back_to_pe,      // D6 cursor up
+  same_power_axes, // D9 yes
+  superimpose,     // R10 yes
+  design_menu,     // R9 no
+  selection,       // Escape, R10 no
+};
 
 struct Question {
   std::string_view text;
@@ -38,14 +47,14 @@ Answer ask(Design& d, const Question& q) {
 struct Answers {
   Step up, no, yes;
 };
-std::optional<Step> follow(Answer a, const Answers& to) {
+Step follow(Answer a, const Answers& to) {
   switch (a) {
     case Answer::up: return to.up;
     case Answer::no: return to.no;
     case Answer::yes: return to.yes;
     case Answer::escape: break;
   }
-  return std::nullopt;
+  return Step::selection;
 }
 
 enum class NameEntry { name, escape, up };
@@ -64,10 +73,10 @@ NameEntry enter_graph_name(Design& d) {
   }
 }
 
-// R2 and D7: the name, then the save; the step after it, or nothing for Escape.
-std::optional<Step> save_graph(Design& d, GraphKind kind, Step question, Step next) {
+// R2 and D7: the name, then the save, and the step after it.
+Step save_graph(Design& d, GraphKind kind, Step question, Step next) {
   switch (enter_graph_name(d)) {
-    case NameEntry::escape: return std::nullopt;
+    case NameEntry::escape: return Step::selection;
     case NameEntry::up: return question;
     case NameEntry::name: break;
   }
@@ -77,7 +86,7 @@ std::optional<Step> save_graph(Design& d, GraphKind kind, Step question, Step ne
     case SaveResult::retry_name: return kind == GraphKind::response ? Step::r2 : Step::d7;
     case SaveResult::escape: break;
   }
-  return std::nullopt;
+  return Step::selection;
 }
 
 }  // namespace
@@ -87,80 +96,64 @@ DialogueEnd graph_dialogue(Design& d) {
   GraphState& g = d.graph;
   Step step = Step::r1;
   for (;;) {
-    std::optional<Step> next;
     switch (step) {
-      case Step::r1:
-        if (Answer a = ask(d, save_response); a == Answer::up) {
-          hide_readout(d.s, g);
-          return DialogueEnd::filter_question;
-        } else {
-          next = follow(a, {Step::r1, Step::r3, Step::r2});
-        }
-        break;
-      case Step::r2: next = save_graph(d, GraphKind::response, Step::r1, Step::r3); break;
-      case Step::r3:
-        next = follow(ask(d, displacement_plot), {Step::r1, Step::r9, Step::r4});
-        if (next == Step::r9) g.mode = GraphMode::response;
-        break;
+      case Step::r1: step = follow(ask(d, save_response), {Step::back_to_filter, Step::r3, Step::r2}); break;
+      case Step::r2: step = save_graph(d, GraphKind::response, Step::r1, Step::r3); break;
+      case Step::r3: step = follow(ask(d, displacement_plot), {Step::r1, Step::r9, Step::r4}); break;
       case Step::r4:
-        if (!save_temporary_graph(d.s, g)) break;
+        if (!save_temporary_graph(d.s, g)) return DialogueEnd::selection;
         v.graph_scale = GraphScale::w1000;
         g.mode = GraphMode::displacement;
-        next = Step::d0;
+        step = Step::d0;
         break;
       case Step::d0: {
         const std::string date = d.s.platform().clock().date_text();
         draw_displacement_screen(d.s, g, graph_panel(d, date), select_graph_text);
-        next = Step::d1;
+        step = Step::d1;
         break;
       }
       case Step::d1:
-      case Step::d1_from_pe:
-        if (displacement_entries_and_plot(d, step == Step::d1 ? PowerEntry::qes : PowerEntry::pe))
-          next = Step::d6;
+        step = displacement_entries_and_plot(d, PowerEntry::qes) ? Step::d6 : Step::selection;
         break;
-      case Step::d6:
-        if (Answer a = ask(d, save_displacement); a == Answer::up) {
-          hide_readout(d.s, g);
-          set_readout_keys(d.s, g, false);
-          next = Step::d1_from_pe;
-        } else {
-          next = follow(a, {Step::d6, Step::d8, Step::d7});
-        }
-        break;
-      case Step::d7: next = save_graph(d, GraphKind::displacement, Step::d6, Step::d8); break;
-      case Step::d8: next = follow(ask(d, another_displacement), {Step::d6, Step::r9, Step::d9}); break;
+      case Step::d6: step = follow(ask(d, save_displacement), {Step::back_to_pe, Step::d8, Step::d7}); break;
+      case Step::d7: step = save_graph(d, GraphKind::displacement, Step::d6, Step::d8); break;
+      case Step::d8: step = follow(ask(d, another_displacement), {Step::d6, Step::r9, Step::d9}); break;
       case Step::d9:
-        next = follow(ask(d, superimpose_displacement), {Step::d8, Step::d0, Step::d1});
-        if (next == Step::d1) hide_readout(d.s, g);
+        step = follow(ask(d, superimpose_displacement), {Step::d8, Step::d0, Step::same_power_axes});
         break;
       case Step::r9: {
-        Step back = g.mode == GraphMode::response ? Step::r3 : Step::d8;
-        Answer a = ask(d, response_plot);
-        if (a == Answer::no) return DialogueEnd::design_menu;
-        next = follow(a, {back, Step::r9, Step::r10});
+        const Step back = g.mode == GraphMode::response ? Step::r3 : Step::d8;
+        step = follow(ask(d, response_plot), {back, Step::design_menu, Step::r10});
         break;
       }
-      case Step::r10: {
-        Answer a = ask(d, superimpose_response);
-        if (a == Answer::no) return DialogueEnd::selection;
-        if (a == Answer::yes) {
-          if (g.mode == GraphMode::response) {
-            hide_readout(d.s, g);
-          } else {
-            if (!load_temporary_graph(d.s)) return DialogueEnd::selection;
-            g.mode = GraphMode::response;
-            g.readout_shown = false;
-            v.graph_scale = d.response_scale;
-          }
-          return DialogueEnd::data_source;
+      case Step::r10: step = follow(ask(d, superimpose_response), {Step::r9, Step::selection, Step::superimpose}); break;
+
+      case Step::back_to_filter:
+        hide_readout(d.s, g);
+        return DialogueEnd::filter_question;
+      case Step::back_to_pe:
+        hide_readout(d.s, g);
+        set_readout_keys(d.s, g, false);
+        step = displacement_entries_and_plot(d, PowerEntry::pe) ? Step::d6 : Step::selection;
+        break;
+      case Step::same_power_axes:
+        hide_readout(d.s, g);
+        step = Step::d1;
+        break;
+      case Step::superimpose:
+        if (g.mode == GraphMode::response) {
+          hide_readout(d.s, g);
+        } else {
+          // The response graph as it was put aside, on its own scale.
+          if (!load_temporary_graph(d.s)) return DialogueEnd::selection;
+          g.mode = GraphMode::response;
+          g.readout_shown = false;
+          v.graph_scale = d.response_scale;
         }
-        next = follow(a, {Step::r9, Step::r10, Step::r10});
-        break;
-      }
+        return DialogueEnd::data_source;
+      case Step::design_menu: return DialogueEnd::design_menu;
+      case Step::selection: return DialogueEnd::selection;
     }
-    if (!next) return DialogueEnd::selection;
-    step = *next;
   }
 }
 
