@@ -36,13 +36,13 @@ constexpr CenteredLine insert_lines[] = {
 // divider at column 47.
 void draw_notes_box(Session& s) {
   constexpr int divider = 47;
-  draw_double_box(s, 5, 12, 15, 66, divider);
+  draw_box(s, 5, 12, 15, 66, BoxLines::double_line, divider);
   Screen& screen = s.screen();
   screen.write_at(6, 41, std::string(" NOTE ") + glyph::vertical + " DESCRIPTION");
   std::string joint(52, glyph::double_horizontal);
-  joint.front() = '\xCC';
-  joint.back() = '\xB9';
-  joint[divider - 15] = '\xD8';
+  joint.front() = glyph::double_branch_right;
+  joint.back() = glyph::double_branch_left;
+  joint[divider - 15] = glyph::double_cross;
   screen.write_at(7, 15, joint);
   for (int k = 1; k <= driver_disk::note_count; ++k) {
     screen.write_at(7 + k, 19, "Description of NOTE number " + std::to_string(k));

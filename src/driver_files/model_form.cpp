@@ -31,8 +31,6 @@ constexpr Label labels[] = {
     {8, 43, "Le (mH)"},      {9, 43, "Eff (%)"},     {10, 42, "EBP (Hz)"},   {17, 1, "Comments"},
 };
 
-constexpr char cross = '\xC5', down_junction = '\xC2', up_junction = '\xC1';
-
 struct Divider {
   int col;
   int first_row;
@@ -46,8 +44,9 @@ struct Junction {
   char ch;
 };
 constexpr Junction junctions[] = {
-    {6, 13, cross},        {6, 36, down_junction}, {6, 50, down_junction}, {16, 13, up_junction},
-    {16, 36, up_junction}, {16, 50, up_junction},  {16, 9, down_junction}, {18, 9, up_junction},
+    {6, 13, glyph::cross},      {6, 36, glyph::branch_down}, {6, 50, glyph::branch_down},
+    {16, 13, glyph::branch_up}, {16, 36, glyph::branch_up},  {16, 50, glyph::branch_up},
+    {16, 9, glyph::branch_down}, {18, 9, glyph::branch_up},
 };
 
 }  // namespace

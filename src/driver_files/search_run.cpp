@@ -55,7 +55,7 @@ bool page_pause(Session& s, const SearchLayout& layout) {
 }
 
 void show_overflow_box(Session& s) {
-  draw_double_box(s, 7, 11, 20, 59);
+  draw_box(s, 7, 11, 20, 59, BoxLines::double_line);
   for (std::size_t i = 0; i < overflow_texts.size(); ++i)
     s.screen().write_at(8 + static_cast<int>(i), 21, overflow_texts[i]);
 }

@@ -13,7 +13,7 @@ constexpr int title_column = 16;
 
 void draw_entry_box(Session& s, int top, int bottom, std::string_view title,
                     const std::vector<BoxLabel>& labels) {
-  draw_double_box(s, top, bottom, box_left, box_right, entry_box_divider);
+  draw_box(s, top, bottom, box_left, box_right, BoxLines::double_line, entry_box_divider);
   s.screen().write_at(top, title_column, title);
   for (const BoxLabel& label : labels)
     s.screen().write_at(label.row, entry_box_divider - static_cast<int>(label.text.size()), label.text);

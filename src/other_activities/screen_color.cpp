@@ -42,25 +42,15 @@ constexpr std::string_view equal_colors_message =
     "       Background color can not equal foreground color!       ";
 constexpr int field_column = 47, message_row = 12, message_column = 9;
 
-void draw_box(Session& s) {
-  Screen& screen = s.screen();
-  using glyph::double_horizontal;
-  screen.write_at(6, 14, "\xC9" + std::string(31, double_horizontal) + "\xD1" +
-                             std::string(18, double_horizontal) + "\xBB");
-  for (const ColorField& f : fields) {
-    screen.write_at(f.row, 14, std::string(1, glyph::double_vertical));
-    screen.write_at(f.row, f.label_column, f.label);
-    screen.write_at(f.row, 46, std::string(1, glyph::vertical));
-    screen.write_at(f.row, 65, std::string(1, glyph::double_vertical));
-  }
-  screen.write_at(10, 14, "\xC8" + std::string(31, double_horizontal) + "\xCF" +
-                              std::string(18, double_horizontal) + "\xBC");
+void draw_fields_box(Session& s) {
+  draw_box(s, 6, 10, 14, 65, BoxLines::double_line, 46);
+  for (const ColorField& f : fields) s.screen().write_at(f.row, f.label_column, f.label);
 }
 
 void draw(Session& s) {
   draw_entry_screen(s, "Configure Screen Color");
   s.screen().write_at(4, 15, "ENTER THE FOREGROUND, BACKGROUND AND BORDER COLORS.");
-  draw_box(s);
+  draw_fields_box(s);
   for (int n = 0; n < 16; ++n) s.screen().write_at(table_first_row + n % 4, table_columns[n / 4], color_names[n]);
 }
 

@@ -24,7 +24,7 @@ void show_free_space(Session& s, const FreeSpaceScreen& f) {
   screen.write_at(6, 17, f.storage_line);
   screen.write_at(7, 23, "insert your floppy data disk in the");
   screen.write_at(8, 20, f.drive_line);
-  draw_double_box(s, 11, 15, 14, 65, 46);
+  draw_box(s, 11, 15, 14, 65, BoxLines::double_line, 46);
   screen.write_at(13, 15, "        Free Disk Space (bytes)");
   if (wait_enter_escape(s)) return;
   const std::uintmax_t bytes = f.free_bytes();

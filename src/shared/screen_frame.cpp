@@ -94,6 +94,28 @@ void draw_rule(Session& s, int row) {
   s.screen().write_at(row, 1, std::string(80, glyph::horizontal));
 }
 
+void draw_box(Session& s, int top, int bottom, int left, int right, BoxLines lines, int divider) {
+  const bool twin = lines == BoxLines::double_line;
+  Screen& screen = s.screen();
+  auto edge = [&](int row, char first, char middle, char last) {
+    std::string line(static_cast<std::size_t>(right - left + 1), twin ? double_horizontal : horizontal);
+    line.front() = first;
+    line.back() = last;
+    if (divider) line[static_cast<std::size_t>(divider - left)] = middle;
+    screen.write_at(row, left, line);
+  };
+  const std::string side(1, twin ? double_vertical : vertical);
+  edge(top, twin ? double_top_left : top_left, twin ? double_branch_down : branch_down,
+       twin ? double_top_right : top_right);
+  for (int row = top + 1; row < bottom; ++row) {
+    screen.write_at(row, left, side);
+    screen.write_at(row, right, side);
+    if (divider) screen.write_at(row, divider, std::string(1, vertical));
+  }
+  edge(bottom, twin ? double_bottom_left : bottom_left, twin ? double_branch_up : branch_up,
+       twin ? double_bottom_right : bottom_right);
+}
+
 void draw_frame(Session& s, FrameVariant variant, std::string_view area_name,
                 std::string_view escape_text) {
   draw_status_line(s, area_name, escape_text);

@@ -18,12 +18,28 @@ inline constexpr std::string_view left_key = "\x11-";
 inline constexpr std::string_view right_key = "-\x10";
 inline constexpr std::string_view up_key = "\x18";
 inline constexpr std::string_view down_key = "\x19";
-inline constexpr char horizontal = '\xC4';
-inline constexpr char vertical = '\xB3';
-inline constexpr char branch_down = '\xC2';
-inline constexpr char branch_up = '\xC1';
-inline constexpr char double_horizontal = '\xCD';
-inline constexpr char double_vertical = '\xBA';
+// Single-line box parts.
+inline constexpr char horizontal = '\xC4';     // ─
+inline constexpr char vertical = '\xB3';       // │
+inline constexpr char top_left = '\xDA';       // ┌
+inline constexpr char top_right = '\xBF';      // ┐
+inline constexpr char bottom_left = '\xC0';    // └
+inline constexpr char bottom_right = '\xD9';   // ┘
+inline constexpr char branch_down = '\xC2';    // ┬
+inline constexpr char branch_up = '\xC1';      // ┴
+inline constexpr char cross = '\xC5';          // ┼
+// Double-line box parts, and where a single line meets them.
+inline constexpr char double_horizontal = '\xCD';    // ═
+inline constexpr char double_vertical = '\xBA';      // ║
+inline constexpr char double_top_left = '\xC9';      // ╔
+inline constexpr char double_top_right = '\xBB';     // ╗
+inline constexpr char double_bottom_left = '\xC8';   // ╚
+inline constexpr char double_bottom_right = '\xBC';  // ╝
+inline constexpr char double_branch_down = '\xD1';   // ╤
+inline constexpr char double_branch_up = '\xCF';     // ╧
+inline constexpr char double_branch_right = '\xCC';  // ╠
+inline constexpr char double_branch_left = '\xB9';   // ╣
+inline constexpr char double_cross = '\xD8';         // ╪
 }  // namespace glyph
 
 enum class HelpLine {
@@ -68,6 +84,11 @@ void show_area_name(Session& s, std::string_view area_name);
 void show_escape_text(Session& s, std::string_view escape_text);
 void blink_area_name(Session& s, std::string_view text);
 void draw_rule(Session& s, int row);
+
+enum class BoxLines { single_line, double_line };
+// A box from (top, left) to (bottom, right), its inside left as it is; with
+// `divider` a single vertical line at that column from top to bottom.
+void draw_box(Session& s, int top, int bottom, int left, int right, BoxLines lines, int divider = 0);
 
 // General centring: a line of length L starts in column INT((80 - L) / 2) + 1.
 int center_column(int length);

@@ -1,6 +1,6 @@
 #pragma once
 // Small drawing pieces several programs' screens share: blanked columns,
-// lines centred by the general rule, the double-line value box.
+// lines centred by the general rule.
 #include <span>
 #include <string_view>
 
@@ -19,9 +19,5 @@ struct CenteredLine {
   std::string_view text;
 };
 void write_centered_lines(Session& s, std::span<const CenteredLine> lines);
-
-// A double-line box from (top, left) to (bottom, right) with a single
-// vertical line at `divider` from top to bottom; `divider` 0 draws none.
-void draw_double_box(Session& s, int top, int bottom, int left, int right, int divider = 0);
 
 }  // namespace vela
