@@ -83,8 +83,6 @@ constexpr double microfarad_millihenry_factor = 25330296.0;
 
 }  // namespace
 
-std::span<const Form> impedance_forms() { return forms; }
-
 void resonance_correction(std::span<const float> in, std::span<float> out) {
   const float fs = in[0], q = in[1], zfs = in[2], re = in[3];
   const float r1 = rounded(divide(re, zfs - re) * zfs);

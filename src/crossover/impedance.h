@@ -7,10 +7,6 @@
 
 namespace vela::crossover {
 
-// Resonance correction, correction via the inductance, via the impedance
-// curve: in the order of the menu.
-std::span<const Form> impedance_forms();
-
 // Inputs Fs, Q, Zfs, Re; results R1, L1, C1.
 void resonance_correction(std::span<const float> in, std::span<float> out);
 // Inputs Le, Re; results R1, C1.

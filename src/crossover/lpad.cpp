@@ -41,8 +41,6 @@ const Form lpad{"L-Pad Attenuator Design", utilities_menu_escape,
 
 }  // namespace
 
-const Form& lpad_form() { return lpad; }
-
 void lpad_resistors(std::span<const float> in, std::span<float> out) {
   const float r = in[0], a = in[1];
   const float k = std::pow(10.0f, a / 20);  // the voltage ratio

@@ -8,8 +8,6 @@
 
 namespace vela::crossover {
 
-const Form& lpad_form();
-
 // Inputs R and A (dB, negative); results R1, R2.
 void lpad_resistors(std::span<const float> in, std::span<float> out);
 

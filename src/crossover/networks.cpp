@@ -81,7 +81,6 @@ bool same_name(std::string_view name, std::string_view typed) {
 }  // namespace
 
 std::span<const Network> networks() { return network_table; }
-std::span<const Component> components() { return component_table; }
 
 std::vector<const Component*> components_of(NetworkId network) {
   std::vector<const Component*> out;

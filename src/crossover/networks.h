@@ -34,7 +34,6 @@ struct Network {
 
 // In the order of the Filter Network Design menu.
 std::span<const Network> networks();
-std::span<const Component> components();
 // The components of one network, in the order of their rows.
 std::vector<const Component*> components_of(NetworkId network);
 // The row below which the questions of the calculator screen begin.

@@ -48,15 +48,6 @@ std::string TextReader::read_item() {
   return item;
 }
 
-std::string TextReader::read_line() {
-  if (eof()) throw Error(code::input_past_end);
-  std::string line;
-  while (pos_ < data_.size() && !is_line_end(data_[pos_])) line.push_back(data_[pos_++]);
-  if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
-  if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-  return line;
-}
-
 TextWriter::TextWriter(FileSystem& fs, std::string_view dos_name, bool append)
     : fs_(fs), path_(fs.resolve(dos_name)) {
   fs.check_fault(FileOp::open, path_);

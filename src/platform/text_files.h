@@ -1,6 +1,6 @@
 #pragma once
 // Sequential text files: read item by item (a double-quoted item may hold
-// commas) or line by line, and write lines ended by CR LF.
+// commas), and write lines ended by CR LF.
 #include <string>
 #include <string_view>
 
@@ -19,8 +19,6 @@ class TextReader {
   // unquoted one to the next comma or line end, trailing blanks cut.
   // Reading past the end fails with 62.
   std::string read_item();
-  // The next whole line without its line end (62 past the end).
-  std::string read_line();
 
  private:
   void skip_separator();
