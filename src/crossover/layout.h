@@ -10,7 +10,6 @@ inline constexpr int number_length = 10;  // the longest number that can be type
 inline constexpr int label_end_column = 65;
 inline constexpr int recalculate_length = 2;  // the answer to "Recalculate? (Y/N)"
 
-inline constexpr std::string_view main_menu_program = "VELA-2";
 // This program's area names are at most 27 characters, so one blank less
 // than elsewhere covers them.
 inline constexpr std::string_view loading = "Loading...                 ";

@@ -42,12 +42,9 @@ void draw_quit_screen(Session& s, const ProductRecord& product) {
   s.platform().discard_keys();
   for (;;) {
     int k = s.platform().poll_key();
-    if (k == key::escape) hand_over(s, "VELA-2");
+    if (k == key::escape) hand_over(s, main_menu_program);
     if (k == key::enter) {
-      s.config().foreground_color = neutral_foreground;
-      s.config().background_color = neutral_background;
-      s.config().border_color = neutral_border;
-      apply_colors(s);
+      apply_neutral_colors(s);
       s.screen().clear();
       s.platform().return_to_system();
     }

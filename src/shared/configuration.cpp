@@ -44,6 +44,11 @@ Configuration decode_configuration(std::string_view stored) {
   c.foreground_color = fg >= 0 && fg <= 15 ? fg : neutral_foreground;
   c.background_color = bg >= 0 && bg <= 7 ? bg : neutral_background;
   c.border_color = border >= 0 && border <= 15 ? border : neutral_border;
+  if (c.foreground_color == c.background_color) {
+    c.foreground_color = neutral_foreground;
+    c.background_color = neutral_background;
+    c.border_color = neutral_border;
+  }
   return c;
 }
 
@@ -79,6 +84,13 @@ void load_configuration(Session& session, bool trim_locations) {
 void apply_colors(Session& session) {
   session.normal();
   session.screen().set_border(session.config().border_color);
+}
+
+void apply_neutral_colors(Session& session) {
+  session.config().foreground_color = neutral_foreground;
+  session.config().background_color = neutral_background;
+  session.config().border_color = neutral_border;
+  apply_colors(session);
 }
 
 void write_configuration(Platform& platform, const Configuration& config) {

@@ -32,8 +32,9 @@ struct Configuration {
 std::string encode_configuration(const Configuration& config);
 // Reads a record of up to 128 bytes; missing bytes count as blanks. Colours
 // outside their ranges (foreground 0-15, background 0-7, border 0-15) are
-// taken as the neutral colours, so a damaged file never leaves the screen
-// unreadable.
+// taken as the neutral colours, and a foreground left equal to the
+// background takes the whole neutral set, so a damaged file never leaves
+// the screen unreadable.
 Configuration decode_configuration(std::string_view record);
 // A location with its trailing blanks removed; leading blanks stay.
 std::string trim_location(std::string_view location);
@@ -46,6 +47,8 @@ Configuration read_configuration(Platform& platform, bool trim_locations);
 // Reads the configuration into the session and applies its colours.
 void load_configuration(Session& session, bool trim_locations = false);
 void apply_colors(Session& session);
+// Makes the neutral colours the session's current colours and applies them.
+void apply_neutral_colors(Session& session);
 void write_configuration(Platform& platform, const Configuration& config);
 
 }  // namespace vela

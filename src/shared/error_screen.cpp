@@ -36,10 +36,7 @@ void show_error_screen(Session& s, int code, const ErrorScreenSettings& settings
   if (s.platform().graphics_mode()) s.platform().select_text_mode();
   Screen& screen = s.screen();
   screen.show_cursor(false);
-  s.config().foreground_color = neutral_foreground;
-  s.config().background_color = neutral_background;
-  s.config().border_color = neutral_border;
-  apply_colors(s);
+  apply_neutral_colors(s);
   screen.clear();
   draw_frame(s, settings.frame, "Error Control", settings.escape_text);
   write_error_centered(s, 9, error_code_line(code));

@@ -21,7 +21,7 @@ void run_program_menu(Session& s, const ProgramMenu& menu) {
     draw_program_menu(s, menu);
     std::optional<int> choice = select_menu(s, static_cast<int>(menu.entries.size()));
     const MenuEntry* entry = choice ? &menu.entries[static_cast<std::size_t>(*choice - 1)] : nullptr;
-    if (!entry || !entry->open) hand_over(s, "VELA-2");
+    if (!entry || !entry->open) hand_over(s, main_menu_program);
     entry->open(s);
   }
 }

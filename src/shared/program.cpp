@@ -1,6 +1,6 @@
 #include "shared/program.h"
 
-#include "platform/error.h"
+#include <exception>
 
 #include "shared/screen_frame.h"
 #include "shared/session.h"
@@ -12,7 +12,7 @@ void start_text_mode(Session& s) { s.screen().show_cursor(false); }
 void hand_over(Session& s, std::string_view program, std::string_view loading) {
   blink_area_name(s, loading);
   s.platform().start_program(program);
-  throw Error(code::internal_error);  // start_program does not come back
+  std::terminate();  // not reached: a platform's start_program does not come back
 }
 
 }  // namespace vela

@@ -6,6 +6,9 @@ namespace vela {
 
 class Session;
 
+// Where every program but the start-up and the main menu goes back to.
+inline constexpr std::string_view main_menu_program = "VELA-2";
+
 inline constexpr std::string_view loading_text = "Loading...                  ";  // 28 characters
 
 // Text mode with the hardware cursor hidden. Function keys already arrive as

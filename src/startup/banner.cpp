@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "platform/keys.h"
+#include "shared/configuration.h"
 #include "shared/screen_frame.h"
+#include "shared/session.h"
 
 namespace vela::startup {
 namespace {
@@ -39,14 +41,12 @@ void draw_bar(Session& s) {
   s.normal();
 }
 
+// The shadow is a single-line box one column right of the bar and one row
+// below it, drawn first so that the bar covers all but its right and
+// bottom edges.
 void draw_shadow(Session& s) {
-  Screen& screen = s.screen();
-  const int right = bar_column + bar_width;  // column 62
   s.normal();
-  screen.write_at(bar_first_row, right, "\xC4\xBF");
-  for (int row = bar_first_row + 1; row <= bar_last_row; ++row) screen.write_at(row, right, " \xB3");
-  screen.write_at(bar_last_row + 1, bar_column + 1,
-                  "\xC0" + std::string(bar_width - 1, glyph::horizontal) + "\xD9");
+  draw_box(s, bar_first_row, bar_last_row + 1, bar_column + 1, bar_column + bar_width + 1, BoxLines::single_line);
 }
 
 void wait_for_space(Session& s) {
@@ -63,8 +63,8 @@ void wait_for_space(Session& s) {
 void show_banner(Session& s) {
   s.normal();
   s.screen().clear();
-  draw_bar(s);
   draw_shadow(s);
+  draw_bar(s);
   for (auto [row, text] : notices) write_centered(s, row, text);
   s.reverse();
   write_centered(s, 23, space_bar_prompt);
@@ -73,13 +73,12 @@ void show_banner(Session& s) {
 }
 
 void refuse_monochrome(Session& s) {
-  Screen& screen = s.screen();
-  screen.set_color(7, 0);
-  screen.clear();
+  apply_neutral_colors(s);
+  s.screen().clear();
   for (auto [row, text] : monochrome_lines) write_centered(s, row, text);
-  screen.set_color(0, 7);
+  s.reverse();
   write_centered(s, 20, space_bar_prompt);
-  screen.set_color(7, 0);
+  s.normal();
   s.platform().discard_keys();
   while (s.platform().poll_key() != key::space) {
   }

@@ -29,7 +29,7 @@ void load(Session& s, bool& file_missing) {
 [[noreturn]] void date_and_time(Session& s) {
   for (;;) {
     enter_date(s);
-    if (enter_time(s)) hand_over(s, "VELA-2");
+    if (enter_time(s)) hand_over(s, main_menu_program);
   }
 }
 

@@ -96,7 +96,7 @@ void graph_selection(Design& d) {
   } catch (const std::exception& e) {
     show_error_screen(d.s, failure_code(e), error_settings);
   }
-  hand_over(d.s, "VELA-2");
+  hand_over(d.s, main_menu_program);
 }
 
 [[noreturn]] void system_design_menu(Design& d) {

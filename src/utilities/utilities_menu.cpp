@@ -50,7 +50,7 @@ void draw_menu(Session& s) {
     draw_menu(s);
     std::optional<int> choice = select_menu(s, entry_count);
     const Calculator* calculator = choice ? entries[*choice - 1].calculator : nullptr;
-    if (!calculator) hand_over(s, "VELA-2");
+    if (!calculator) hand_over(s, main_menu_program);
     run_calculator(s, *calculator);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/error.h"
 #include "shared/session.h"
 #include "support/program_dir.h"
@@ -32,20 +34,29 @@ TEST(ConfigurationRecord, DamagedRecordsTakeTheNeutralColours) {
   EXPECT_EQ(short_one.foreground_color, 7);
   EXPECT_EQ(short_one.background_color, 0);
   EXPECT_EQ(short_one.border_color, 0);
-  // Numbers out of range, each on its own.
-  Configuration c = test::sample_configuration();
-  c.foreground_color = 16;
-  c.background_color = 8;
-  c.border_color = -1;
-  Configuration read = decode_configuration(encode_configuration(c));
-  EXPECT_EQ(read.foreground_color, 7);
-  EXPECT_EQ(read.background_color, 0);
-  EXPECT_EQ(read.border_color, 0);
-  c = test::sample_configuration();
-  c.background_color = 9;
-  read = decode_configuration(encode_configuration(c));
-  EXPECT_EQ(read.foreground_color, 14);
-  EXPECT_EQ(read.background_color, 0);
+  // Numbers out of range take the neutral value field by field; a
+  // foreground that then equals the background takes the whole neutral set.
+  struct Case {
+    int stored[3];
+    int read[3];
+  };
+  const Case cases[] = {
+      {{16, 8, -1}, {7, 0, 0}},
+      {{14, 9, 1}, {14, 0, 1}},
+      {{7, 9, 4}, {7, 0, 4}},
+      {{0, 9, 3}, {7, 0, 0}},  // black on black
+      {{3, 3, 5}, {7, 0, 0}},
+  };
+  for (const Case& k : cases) {
+    Configuration c = test::sample_configuration();
+    c.foreground_color = k.stored[0];
+    c.background_color = k.stored[1];
+    c.border_color = k.stored[2];
+    Configuration read = decode_configuration(encode_configuration(c));
+    EXPECT_EQ((std::array{read.foreground_color, read.background_color, read.border_color}),
+              (std::array{k.read[0], k.read[1], k.read[2]}))
+        << k.stored[0] << " " << k.stored[1] << " " << k.stored[2];
+  }
 }
 
 TEST(ConfigurationFile, ReadWriteAndTheExistenceTest) {
