@@ -16,6 +16,7 @@ inline constexpr int device_timeout = code_of("Device timeout");
 inline constexpr int device_fault = code_of("Device fault");
 inline constexpr int out_of_paper = code_of("Out of paper");
 inline constexpr int internal_error = code_of("Internal error");
+inline constexpr int bad_file_number = code_of("Bad file number");
 inline constexpr int file_not_found = code_of("File not found");
 inline constexpr int bad_file_mode = code_of("Bad file mode");
 inline constexpr int device_io_error = code_of("Device I/O error");

@@ -1,16 +1,18 @@
 #include "platform/file_system.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <chrono>
+#include <thread>
 
 #include "platform/dos_names.h"
 #include "platform/error.h"
+#include "platform/host_files.h"
 
 namespace vela {
 namespace fs = std::filesystem;
@@ -22,7 +24,9 @@ int code_for_errno(int err) {
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EEXIST: return code::path_file_access;
+    case ELOOP:
+    case EEXIST:
+    case EWOULDBLOCK: return code::path_file_access;
     case EROFS: return code::write_protect;
     case ENOSPC:
     case EDQUOT:
@@ -33,28 +37,96 @@ int code_for_errno(int err) {
     case ENXIO:
     case ENODEV:
     case ENOMEDIUM: return code::disk_not_ready;
+    case ENOMEM: return code::out_of_memory;
     case EIO: return code::device_io_error;
     default: return code::device_io_error;
   }
 }
 
+namespace host {
+
+void fail_errno(int err, const fs::path& path) { throw Error(code_for_errno(err), path.string()); }
+
+void require_regular(int fd, const fs::path& path) {
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    fail_errno(err, path);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw Error(code::path_file_access, path.string());
+  }
+}
+
+int try_open(const fs::path& path, int flags, mode_t mode) {
+  return ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+}
+
+int regular_descriptor(int fd, const fs::path& path) {
+  require_regular(fd, path);
+  int status = ::fcntl(fd, F_GETFL);
+  if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
+}
+
+int open_regular(const fs::path& path, int flags, mode_t mode) {
+  int fd = try_open(path, flags, mode);
+  if (fd < 0) fail_errno(errno, path);
+  return regular_descriptor(fd, path);
+}
+
+void lock(int fd, LockMode mode, int wait_ms, const fs::path& path) {
+  if (mode == LockMode::none) return;
+  const int operation = (mode == LockMode::shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+  // Another copy holds a lock only for the few reads and writes of one
+  // operation, so a short sleep between tries is enough.
+  auto pause = std::chrono::microseconds(200);
+  while (::flock(fd, operation) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) fail_errno(errno, path);
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::microseconds(20000));
+  }
+}
+
+int write_fully(int fd, const char* bytes, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+}  // namespace host
+
 namespace {
 
-[[noreturn]] void fail_errno(int err, const fs::path& path) {
-  throw Error(code_for_errno(err), path.string());
-}
+using host::fail_errno;
 
 bool is_folder(const fs::path& p) {
   struct stat st{};
   return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Whether anything (a link included, dangling or not) stands at the name.
+bool entry_exists(const fs::path& p) {
+  struct stat st{};
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
 // The entry of folder `dir` named `name` without regard to case, or empty.
 std::string find_entry(const fs::path& dir, const std::string& name) {
-  struct stat st{};
-  if (::stat((dir / name).c_str(), &st) == 0) return name;
+  if (entry_exists(dir / name)) return name;
   std::string wanted = dos::upper(name);
-  if (::stat((dir / wanted).c_str(), &st) == 0) return wanted;
+  if (entry_exists(dir / wanted)) return wanted;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     std::string found = entry.path().filename().string();
@@ -62,6 +134,34 @@ std::string find_entry(const fs::path& dir, const std::string& name) {
   }
   return {};
 }
+
+// Up to `max_bytes` of an open file from its start.
+std::string read_descriptor(int fd, std::size_t max_bytes, const FileSystem& files, const fs::path& path) {
+  std::string out;
+  struct stat st{};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0)
+    out.reserve(std::min(static_cast<std::size_t>(st.st_size), max_bytes));
+  char buf[65536];
+  while (out.size() < max_bytes) {
+    files.check_fault(FileOp::read, path);
+    ssize_t n = ::read(fd, buf, std::min(sizeof buf, max_bytes - out.size()));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail_errno(errno, path);
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 }  // namespace
 
@@ -77,9 +177,21 @@ void FileSystem::check_fault(FileOp op, const fs::path& path) const {
 
 fs::path FileSystem::drive_folder(char letter) const {
   char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  std::ifstream table(program_dir_ / std::string(drive_table_name));
-  std::string line;
-  while (std::getline(table, line)) {
+  std::string table;
+  fs::path table_path = program_dir_ / std::string(drive_table_name);
+  try {
+    int fd = host::open_regular(table_path, O_RDONLY);
+    Descriptor guard{fd};
+    table = read_descriptor(fd, 65536, *this, table_path);
+  } catch (const Error&) {
+    // No table (or none that can be read): no drive is mapped.
+  }
+  std::size_t start = 0;
+  while (start < table.size()) {
+    std::size_t end = table.find('\n', start);
+    if (end == std::string::npos) end = table.size();
+    std::string line = table.substr(start, end - start);
+    start = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() < 3 || line[1] != '=') continue;
     if (std::toupper(static_cast<unsigned char>(line[0])) != wanted) continue;
@@ -162,16 +274,13 @@ fs::path FileSystem::resolve_location(std::string_view location) const {
 
 bool FileSystem::exists(std::string_view dos_name) const {
   struct stat st{};
-  return ::stat(resolve(dos_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::lstat(resolve(dos_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void FileSystem::require_file(std::string_view dos_name) const {
   fs::path path = resolve(dos_name);
   check_fault(FileOp::open, path);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail_errno(errno, path);
-  ::close(fd);
-  if (is_folder(path)) throw Error(code::path_file_access, path.string());
+  ::close(host::open_regular(path, O_RDONLY));
 }
 
 void FileSystem::remove(std::string_view dos_name) {
@@ -180,47 +289,34 @@ void FileSystem::remove(std::string_view dos_name) {
   if (::unlink(path.c_str()) != 0) fail_errno(errno, path);
 }
 
-std::string FileSystem::read_all(std::string_view dos_name) const {
+std::string FileSystem::read_bytes(std::string_view dos_name, std::size_t max_bytes, bool whole) const {
   fs::path path = resolve(dos_name);
   check_fault(FileOp::open, path);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail_errno(errno, path);
-  std::string out;
-  struct stat st{};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) out.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    check_fault(FileOp::read, path);
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      int err = errno;
-      ::close(fd);
-      fail_errno(err == EISDIR ? EACCES : err, path);
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<std::size_t>(n));
+  Descriptor file{host::open_regular(path, O_RDONLY)};
+  if (whole) {
+    struct stat st{};
+    if (::fstat(file.fd, &st) != 0) fail_errno(errno, path);
+    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) throw Error(code::out_of_memory, path.string());
+    // One byte more than allowed shows a file that grew while it was read.
+    std::string out = read_descriptor(file.fd, max_bytes + 1, *this, path);
+    if (out.size() > max_bytes) throw Error(code::out_of_memory, path.string());
+    return out;
   }
-  ::close(fd);
-  return out;
+  return read_descriptor(file.fd, max_bytes, *this, path);
+}
+
+std::string FileSystem::read_all(std::string_view dos_name, std::size_t limit) const {
+  return read_bytes(dos_name, limit, true);
+}
+
+std::string FileSystem::read_start(std::string_view dos_name, std::size_t max_bytes) const {
+  return read_bytes(dos_name, max_bytes, false);
 }
 
 void FileSystem::write_all(std::string_view dos_name, std::string_view bytes) {
-  fs::path path = resolve(dos_name);
-  check_fault(FileOp::open, path);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail_errno(errno, path);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    int injected = fault_hook_ ? fault_hook_(FileOp::write, path) : 0;
-    ssize_t n = injected ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      int err = injected ? injected : errno;
-      ::close(fd);
-      fail_errno(err, path);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) fail_errno(errno, path);
+  FileReplacement file(*this, dos_name);
+  file.write(bytes);
+  file.commit();
 }
 
 std::uintmax_t FileSystem::free_space(std::string_view location) const {
@@ -251,14 +347,34 @@ std::vector<std::string> FileSystem::find(std::string_view location,
   return names;
 }
 
-RecordFile::RecordFile(FileSystem& fs, std::string_view dos_name, int record_length)
+FolderLock::FolderLock(const FileSystem& fs, std::string_view location, LockMode mode) {
+  fs::path dir = fs.resolve_location(location);
+  fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) fail_errno(errno, dir);
+  try {
+    host::lock(fd_, mode, fs.lock_wait_ms(), dir);
+  } catch (...) {
+    ::close(fd_);
+    throw;
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+RecordFile::RecordFile(FileSystem& fs, std::string_view dos_name, int record_length, LockMode lock,
+                       std::string_view padding)
     : fs_(fs), path_(fs.resolve(dos_name)), record_length_(record_length) {
   require(record_length > 0 && record_length <= 32767, code::illegal_function_call);
+  padding_ = std::string(padding.substr(0, static_cast<std::size_t>(record_length)));
+  padding_.resize(static_cast<std::size_t>(record_length), ' ');
   fs.check_fault(FileOp::open, path_);
   int write_refused = fs.injected_fault(FileOp::open_for_writing, path_);
   if (!write_refused) {
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) write_refused = errno;
+    int fd = host::try_open(path_, O_RDWR | O_CREAT);
+    if (fd < 0) write_refused = errno;
+    else fd_ = host::regular_descriptor(fd, path_);
   }
   if (fd_ < 0) {
     // A file that may not be written (permissions, a read-only file system,
@@ -267,13 +383,14 @@ RecordFile::RecordFile(FileSystem& fs, std::string_view dos_name, int record_len
       fail_errno(write_refused, path_);
     // Reading stays possible; a write then fails for the reason found here.
     read_only_reason_ = write_refused;
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) fail_errno(errno, path_);
+    fd_ = host::open_regular(path_, O_RDONLY);
   }
-  if (is_folder(path_)) {
+  try {
+    host::lock(fd_, lock, fs.lock_wait_ms(), path_);
+  } catch (...) {
     ::close(fd_);
     fd_ = -1;
-    throw Error(code::path_file_access, path_.string());
+    throw;
   }
 }
 
@@ -283,9 +400,19 @@ RecordFile::~RecordFile() {
 
 std::string RecordFile::read(long n) const {
   require(n >= 1 && n <= 16777215, code::bad_record_number);
+  std::string out = read_stored(n, 1);
+  std::size_t held = out.size();
+  out.resize(static_cast<std::size_t>(record_length_));
+  for (std::size_t i = held; i < out.size(); ++i) out[i] = padding_[i];
+  return out;
+}
+
+std::string RecordFile::read_stored(long first, long count) const {
+  require(first >= 1 && first <= 16777215 && count >= 0 && count <= 16777216 - first,
+          code::bad_record_number);
   fs_.check_fault(FileOp::read, path_);
-  std::string out(static_cast<std::size_t>(record_length_), ' ');
-  off_t offset = static_cast<off_t>(n - 1) * record_length_;
+  std::string out(static_cast<std::size_t>(count) * static_cast<std::size_t>(record_length_), '\0');
+  off_t offset = static_cast<off_t>(first - 1) * record_length_;
   std::size_t done = 0;
   while (done < out.size()) {
     ssize_t got = ::pread(fd_, out.data() + done, out.size() - done, offset + static_cast<off_t>(done));
@@ -293,10 +420,28 @@ std::string RecordFile::read(long n) const {
       if (errno == EINTR) continue;
       fail_errno(errno, path_);
     }
-    if (got == 0) break;  // the rest stays blank
+    if (got == 0) break;  // the file ends here
     done += static_cast<std::size_t>(got);
   }
+  out.resize(done);
   return out;
+}
+
+void RecordFile::pad_to(long long offset) {
+  long long length = static_cast<long long>(length_bytes());
+  if (length >= offset) return;
+  std::string gap(static_cast<std::size_t>(offset - length), ' ');
+  for (std::size_t i = 0; i < gap.size(); ++i)
+    gap[i] = padding_[static_cast<std::size_t>((length + static_cast<long long>(i)) % record_length_)];
+  std::size_t done = 0;
+  while (done < gap.size()) {
+    ssize_t put = ::pwrite(fd_, gap.data() + done, gap.size() - done, static_cast<off_t>(length) + static_cast<off_t>(done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      fail_errno(errno == EBADF && read_only_reason_ ? read_only_reason_ : errno, path_);
+    }
+    done += static_cast<std::size_t>(put);
+  }
 }
 
 void RecordFile::write(long n, std::string_view bytes) {
@@ -305,6 +450,7 @@ void RecordFile::write(long n, std::string_view bytes) {
   std::string record(bytes.substr(0, static_cast<std::size_t>(record_length_)));
   record.resize(static_cast<std::size_t>(record_length_), ' ');
   off_t offset = static_cast<off_t>(n - 1) * record_length_;
+  pad_to(offset);
   std::size_t done = 0;
   while (done < record.size()) {
     ssize_t put = ::pwrite(fd_, record.data() + done, record.size() - done, offset + static_cast<off_t>(done));
@@ -315,7 +461,6 @@ void RecordFile::write(long n, std::string_view bytes) {
     done += static_cast<std::size_t>(put);
   }
 }
-
 std::uintmax_t RecordFile::length_bytes() const {
   struct stat st{};
   if (::fstat(fd_, &st) != 0) fail_errno(errno, path_);

@@ -5,6 +5,11 @@
 // is a folder named in the drive table of the program directory, and an
 // absolute host path is taken as it is. Names are matched without regard to
 // case and created in upper case. Host failures become error codes.
+//
+// A data file is only ever a regular file standing at its name: a symbolic
+// link, a folder, a pipe or a device there is refused with 75 before it is
+// read or written, and no open waits for another process. The folders on the
+// way to a file (a location named by the user) may be links.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,9 +24,14 @@ namespace vela {
 // "A=/some/folder".
 inline constexpr std::string_view drive_table_name = "VELA.DRV";
 
-// open_for_writing: a record file opened for reading and writing; a refusal
-// there with EACCES, EPERM or EROFS leaves the file open for reading only.
-enum class FileOp { open, read, write, remove, list, free_space, open_for_writing };
+// open_for_writing: a record file opened for reading and writing (a refusal
+// there with EACCES, EPERM or EROFS leaves the file open for reading only), or a
+// file about to be replaced whole. replace: a complete new file taking the
+// place of the old one.
+enum class FileOp { open, read, write, remove, list, free_space, open_for_writing, replace };
+
+// Bytes read_all holds at most; a longer file fails with 7 "Out of memory".
+inline constexpr std::size_t whole_file_limit = std::size_t{16} << 20;
 
 // Test seam: returns an errno value to make the operation fail, or 0.
 using FaultHook = std::function<int(FileOp, const std::filesystem::path&)>;
@@ -47,9 +57,14 @@ class FileSystem {
   // Fails with 53 unless the file exists.
   void require_file(std::string_view dos_name) const;
   void remove(std::string_view dos_name);
-  // Whole contents of a file (53 when missing).
-  std::string read_all(std::string_view dos_name) const;
-  // Replaces the whole contents of a file.
+  // Whole contents of a file (53 when missing). A file longer than `limit`
+  // fails with 7 before any of it is read.
+  std::string read_all(std::string_view dos_name, std::size_t limit = whole_file_limit) const;
+  // The first `max_bytes` bytes of a file, or all of a shorter one: for a
+  // reader that needs no more than the start of what may be a huge file.
+  std::string read_start(std::string_view dos_name, std::size_t max_bytes) const;
+  // Replaces the whole contents of a file at once (see FileReplacement): on
+  // any failure the old file stays as it was.
   void write_all(std::string_view dos_name, std::string_view bytes);
   // Free bytes of the file system holding a location.
   std::uintmax_t free_space(std::string_view location) const;
@@ -64,27 +79,64 @@ class FileSystem {
   // Throws the error for an injected fault of this operation, if any.
   void check_fault(FileOp op, const std::filesystem::path& path) const;
 
+  // How long a lock held by another process is waited for before the
+  // operation fails with 75.
+  int lock_wait_ms() const { return lock_wait_ms_; }
+  void set_lock_wait_ms(int ms) { lock_wait_ms_ = ms; }
+
  private:
   std::filesystem::path drive_folder(char letter) const;
   std::filesystem::path walk(std::filesystem::path base, std::string_view rest,
                              bool last_is_file) const;
 
+  std::string read_bytes(std::string_view dos_name, std::size_t max_bytes, bool whole) const;
+
   std::filesystem::path program_dir_;
   FaultHook fault_hook_;
+  int lock_wait_ms_ = 10000;
+};
+
+// Advisory locks shared by every copy of the suite: shared while a file is
+// read, exclusive while it is read, changed and written back.
+enum class LockMode { none, shared, exclusive };
+
+// A lock on a folder, held while the object lives: for operations on a set
+// of files in one location (such as a folder of saved images) that must not
+// interleave with the same operation of another copy.
+class FolderLock {
+ public:
+  // Fails like resolve_location, and with 75 when another copy keeps the
+  // folder locked for longer than the file system's lock wait.
+  FolderLock(const FileSystem& fs, std::string_view location, LockMode mode);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
 };
 
 // A file of fixed-length records, open for one operation. Opening a missing
 // file creates it empty (callers run require_file first where it must exist).
+//
+// `lock` is held until the file is closed. `padding` (a record's worth of
+// bytes, blanks when empty) is what bytes the file does not hold read as;
+// a write past the end of the file fills the gap with it first, so that a
+// record cut short reads the same before and after the file grows.
 class RecordFile {
  public:
-  RecordFile(FileSystem& fs, std::string_view dos_name, int record_length);
+  RecordFile(FileSystem& fs, std::string_view dos_name, int record_length,
+             LockMode lock = LockMode::none, std::string_view padding = {});
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
   int record_length() const { return record_length_; }
-  // Record n, counted from 1. Bytes past the end of the file read as blanks.
+  // Record n, counted from 1. Bytes past the end of the file read as the padding.
   std::string read(long n) const;
+  // Records first to first + count - 1 as the file holds them, cut where the
+  // file ends (no padding).
+  std::string read_stored(long first, long count) const;
   // Writes record n, padding with blanks or cutting to the record length.
   void write(long n, std::string_view bytes);
   std::uintmax_t length_bytes() const;
@@ -92,11 +144,46 @@ class RecordFile {
   long record_count() const;
 
  private:
+  void pad_to(long long offset);
+
   const FileSystem& fs_;
   std::filesystem::path path_;
   int fd_ = -1;
   int record_length_;
   int read_only_reason_ = 0;  // errno that kept the file from opening for writing
+  std::string padding_;
 };
+
+// A file replaced whole: the new bytes go to a temporary file in the same
+// folder, which takes the old file's place by a rename only once it is
+// complete and on the disk. Until then, and after any failure, the old file
+// stays as it was; a replacement dropped without commit leaves nothing behind.
+class FileReplacement {
+ public:
+  // Refuses with 75 a link or special file at the name and a file that may
+  // not be written; the new file keeps the old one's permissions.
+  FileReplacement(FileSystem& fs, std::string_view dos_name);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  void write(std::string_view bytes);
+  // Puts the new contents on the disk; failures (a full disk: 61) surface here.
+  void finish();
+  // Finishes if need be, then puts the new file in the old one's place.
+  void commit();
+
+ private:
+  FileSystem& fs_;
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+// Replaces record n of a record file whole, the other records kept as they
+// are: for a file of settings rewritten at once (53 when it is missing).
+void rewrite_record(FileSystem& fs, std::string_view dos_name, int record_length, long n,
+                    std::string_view bytes);
 
 }  // namespace vela

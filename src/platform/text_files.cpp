@@ -6,14 +6,15 @@
 #include <cerrno>
 
 #include "platform/error.h"
+#include "platform/host_files.h"
 
 namespace vela {
 namespace {
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
-TextReader::TextReader(const FileSystem& fs, std::string_view dos_name)
-    : data_(fs.read_all(dos_name)) {
+TextReader::TextReader(const FileSystem& fs, std::string_view dos_name, std::size_t max_bytes)
+    : data_(fs.read_start(dos_name, max_bytes)) {
   // A DOS end-of-file mark ends the text.
   if (auto eof_mark = data_.find('\x1a'); eof_mark != std::string::npos) data_.resize(eof_mark);
 }
@@ -50,54 +51,55 @@ std::string TextReader::read_item() {
 
 TextWriter::TextWriter(FileSystem& fs, std::string_view dos_name, bool append)
     : fs_(fs), path_(fs.resolve(dos_name)) {
+  if (!append) {
+    replacement_ = std::make_unique<FileReplacement>(fs, dos_name);
+    return;
+  }
   fs.check_fault(FileOp::open, path_);
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
-  fd_ = ::open(path_.c_str(), flags, 0644);
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd_ < 0) throw Error(code_for_errno(errno), path_.string());
+  int status = ::fcntl(fd_, F_GETFL);
+  if (status != -1) ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK);
 }
 
 TextWriter::~TextWriter() {
-  if (fd_ >= 0) {
-    try {
-      close();
-    } catch (...) {
-      // Already failing elsewhere; the file is closed all the same.
-    }
-  }
+  if (fd_ >= 0) ::close(fd_);
+  // A replacement never closed leaves the old file as it was.
+}
+
+void TextWriter::flush() {
+  std::string pending;
+  pending.swap(buffer_);
+  if (replacement_) return replacement_->write(pending);
+  fs_.check_fault(FileOp::write, path_);
+  if (int err = host::write_fully(fd_, pending.data(), pending.size()))
+    throw Error(code_for_errno(err), path_.string());
 }
 
 void TextWriter::write_line(std::string_view text) {
+  require(open_, code::bad_file_number);
   buffer_.append(text);
   buffer_.append("\r\n");
-  if (buffer_.size() >= 65536) {
-    // Flushing large outputs in pieces keeps memory bounded.
-    std::string pending;
-    pending.swap(buffer_);
-    std::size_t done = 0;
-    while (done < pending.size()) {
-      fs_.check_fault(FileOp::write, path_);
-      ssize_t n = ::write(fd_, pending.data() + done, pending.size() - done);
-      if (n < 0) throw Error(code_for_errno(errno), path_.string());
-      done += static_cast<std::size_t>(n);
-    }
-  }
+  // Flushing large outputs in pieces keeps memory bounded.
+  if (buffer_.size() >= 65536) flush();
 }
 
 void TextWriter::close() {
-  if (fd_ < 0) return;
+  if (!open_) return;
+  open_ = false;
+  if (replacement_) {
+    flush();
+    replacement_->commit();
+    return;
+  }
   int fd = fd_;
   fd_ = -1;
-  std::string pending;
-  pending.swap(buffer_);
   int err = 0;
   try {
-    std::size_t done = 0;
-    while (done < pending.size() && err == 0) {
-      fs_.check_fault(FileOp::write, path_);
-      ssize_t n = ::write(fd, pending.data() + done, pending.size() - done);
-      if (n < 0) err = errno;
-      else done += static_cast<std::size_t>(n);
-    }
+    std::string pending;
+    pending.swap(buffer_);
+    fs_.check_fault(FileOp::write, path_);
+    err = host::write_fully(fd, pending.data(), pending.size());
   } catch (...) {
     ::close(fd);
     throw;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 
 #include "platform/dos_names.h"
 #include "platform/error.h"
@@ -110,15 +115,152 @@ TEST_F(Files, ARecordFileThatCannotBeWrittenIsReadAndRefusesWritesForItsReason) 
 TEST_F(Files, RecordsPastTheEndReadAsBlanks) {
   {
     RecordFile f(fs, "DATA.DAT", 4);
+    EXPECT_EQ(f.read(1), "    ");
     f.write(2, "ab");
     EXPECT_EQ(f.record_count(), 2);
     EXPECT_EQ(f.read(2), "ab  ");
     EXPECT_EQ(f.read(9), "    ");
-    EXPECT_EQ(f.read(1), std::string(4, '\0'));  // a hole the host filled with zeros
+    EXPECT_EQ(f.read(1), "    ");  // the gap is written as it read before
   }
-  EXPECT_EQ(dir.read("DATA.DAT").size(), 8u);
+  EXPECT_EQ(dir.read("DATA.DAT"), "    ab  ");
   RecordFile f(fs, "DATA.DAT", 4);
   EXPECT_EQ(error_code_of([&] { f.read(0); }), 63);
+}
+
+TEST_F(Files, ARecordCutShortReadsTheSameBeforeAndAfterTheFileGrows) {
+  const std::string padding = std::string("  ") + std::string(4, '\0') + "  ";  // texts, numbers, texts
+  dir.write("DATA.DAT", std::string("HEADER..") + "ab");  // record 2 cut after two bytes
+  RecordFile f(fs, "DATA.DAT", 8, LockMode::none, padding);
+  const std::string before = f.read(2);
+  EXPECT_EQ(before, "ab" + padding.substr(2));
+  EXPECT_EQ(f.read(3), padding);
+  f.write(4, "RECORD 4");
+  EXPECT_EQ(f.read(2), before);
+  EXPECT_EQ(f.read(3), padding);
+  EXPECT_EQ(dir.read("DATA.DAT"), "HEADER..ab" + padding.substr(2) + padding + "RECORD 4");
+}
+
+// What may stand at a data file's name instead of a regular file.
+enum class Impostor { link_to_file, dangling_lower_case_link, pipe, folder };
+
+class FilesAtAnImpostor : public Files, public ::testing::WithParamInterface<Impostor> {
+ protected:
+  // Puts the impostor at DATA.DAT (or data.dat); the victim lies outside the
+  // program directory's reach.
+  void SetUp() override {
+    dir.write("VICTIM", "precious");
+    const std::filesystem::path at = dir / "DATA.DAT";
+    switch (GetParam()) {
+      case Impostor::link_to_file: std::filesystem::create_symlink(dir / "VICTIM", at); break;
+      case Impostor::dangling_lower_case_link:
+        std::filesystem::create_symlink(dir / "NEW", dir / "data.dat");
+        break;
+      case Impostor::pipe: ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); break;
+      case Impostor::folder: dir.make_folder("DATA.DAT"); break;
+    }
+  }
+};
+
+TEST_P(FilesAtAnImpostor, EveryOpenIsRefusedWithAccessErrorBeforeAnythingIsWritten) {
+  const std::pair<const char*, std::function<void()>> uses[] = {
+      {"require_file", [&] { fs.require_file("DATA.DAT"); }},
+      {"read_all", [&] { fs.read_all("DATA.DAT"); }},
+      {"read_start", [&] { fs.read_start("DATA.DAT", 10); }},
+      {"text reader", [&] { TextReader in(fs, "DATA.DAT"); }},
+      {"record file", [&] { RecordFile(fs, "DATA.DAT", 4).write(1, "evil"); }},
+      {"write_all", [&] { fs.write_all("DATA.DAT", "evil"); }},
+      {"text writer", [&] {
+         TextWriter out(fs, "DATA.DAT");
+         out.write_line("evil");
+         out.close();
+       }},
+  };
+  for (const auto& [name, use] : uses) EXPECT_EQ(error_code_of(use), 75) << name;
+  EXPECT_EQ(dir.read("VICTIM"), "precious");
+  EXPECT_FALSE(dir.exists("NEW"));
+  EXPECT_FALSE(fs.exists("DATA.DAT"));
+  // Nothing was left behind by the refused replacements.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FilesAtAnImpostor,
+                         ::testing::Values(Impostor::link_to_file, Impostor::dangling_lower_case_link,
+                                           Impostor::pipe, Impostor::folder));
+
+TEST_F(Files, ALocationThatIsALinkToAFolderIsUsed) {
+  dir.make_folder("elsewhere");
+  std::filesystem::create_directory_symlink(dir / "elsewhere", dir / "DRIVERS");
+  fs.write_all("DRIVERS\\X.DAT", "data");
+  EXPECT_EQ(dir.read("elsewhere/X.DAT"), "data");
+  EXPECT_EQ(fs.read_all("drivers\\x.dat"), "data");
+  EXPECT_EQ(fs.find("DRIVERS\\", "*.*"), std::vector<std::string>{"X.DAT"});
+}
+
+TEST_F(Files, AHugeSparseFileIsNeverHeldWhole) {
+  dir.write("HUGE.DAT", "start");
+  ASSERT_EQ(::truncate((dir / "HUGE.DAT").c_str(), 3LL << 30), 0);
+  auto begin = std::chrono::steady_clock::now();
+  EXPECT_EQ(error_code_of([&] { fs.read_all("HUGE.DAT"); }), 7);
+  EXPECT_EQ(fs.read_start("HUGE.DAT", 8), std::string("start") + std::string(3, '\0'));
+  TextReader text(fs, "HUGE.DAT");
+  EXPECT_EQ(text.read_item().substr(0, 5), "start");
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+}
+
+TEST_F(Files, AFailedReplacementLeavesTheOldFileAndNoTemporary) {
+  dir.write("VELA-DA3", "old contents");
+  ::chmod((dir / "VELA-DA3").c_str(), 0600);
+  const std::pair<FileOp, int> faults[] = {{FileOp::write, ENOSPC}, {FileOp::replace, EIO},
+                                           {FileOp::open_for_writing, EACCES}};
+  for (auto [op, err] : faults) {
+    fs.set_fault_hook([op = op, err = err](FileOp o, const std::filesystem::path&) { return o == op ? err : 0; });
+    EXPECT_EQ(error_code_of([&] { fs.write_all("VELA-DA3", std::string(200000, 'n')); }), code_for_errno(err));
+    EXPECT_EQ(dir.read("VELA-DA3"), "old contents");
+  }
+  fs.set_fault_hook(nullptr);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+  fs.write_all("VELA-DA3", "new");
+  EXPECT_EQ(dir.read("VELA-DA3"), "new");
+  struct stat st{};
+  ASSERT_EQ(::stat((dir / "VELA-DA3").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);  // the old file's permissions
+}
+
+TEST_F(Files, RewritingARecordKeepsTheRestOfTheFile) {
+  EXPECT_EQ(error_code_of([&] { rewrite_record(fs, "VELA-DA1", 4, 1, "x"); }), 53);
+  dir.write("VELA-DA1", "abcdefghij");
+  rewrite_record(fs, "VELA-DA1", 4, 1, "WXYZ!");
+  EXPECT_EQ(dir.read("VELA-DA1"), "WXYZefghij");
+  rewrite_record(fs, "VELA-DA1", 4, 4, "rec");
+  EXPECT_EQ(dir.read("VELA-DA1"), "WXYZefghij  rec ");
+}
+
+TEST_F(Files, ALockHeldByAnotherCopyIsWaitedForThenRefused) {
+  dir.write("BRAND.DAT", "x");
+  dir.make_folder("GRAPHS");
+  fs.set_lock_wait_ms(50);
+  {
+    RecordFile holder(fs, "BRAND.DAT", 32, LockMode::exclusive);
+    EXPECT_EQ(error_code_of([&] { RecordFile(fs, "BRAND.DAT", 32, LockMode::shared); }), 75);
+    EXPECT_EQ(error_code_of([&] { RecordFile(fs, "BRAND.DAT", 32, LockMode::exclusive); }), 75);
+    RecordFile unlocked(fs, "BRAND.DAT", 32);  // a plain open does not wait
+  }
+  {
+    RecordFile reader(fs, "BRAND.DAT", 32, LockMode::shared);
+    RecordFile other_reader(fs, "BRAND.DAT", 32, LockMode::shared);
+    EXPECT_EQ(error_code_of([&] { RecordFile(fs, "BRAND.DAT", 32, LockMode::exclusive); }), 75);
+  }
+  RecordFile(fs, "BRAND.DAT", 32, LockMode::exclusive);
+  {
+    FolderLock holder(fs, "GRAPHS\\", LockMode::exclusive);
+    EXPECT_EQ(error_code_of([&] { FolderLock(fs, "GRAPHS\\", LockMode::exclusive); }), 75);
+  }
+  FolderLock again(fs, "GRAPHS\\", LockMode::exclusive);
+  EXPECT_EQ(error_code_of([&] { FolderLock(fs, "NONE\\", LockMode::shared); }), 76);
 }
 
 TEST_F(Files, FindListsMatchingNamesAndAFailingSearchEndsTheList) {

@@ -1,0 +1,34 @@
+#pragma once
+// Host file operations shared by the file classes of the platform layer.
+#include <sys/types.h>
+
+#include <filesystem>
+
+#include "platform/file_system.h"
+
+namespace vela::host {
+
+[[noreturn]] void fail_errno(int err, const std::filesystem::path& path);
+
+// Opens the regular file at `path` with `flags` (O_RDONLY, O_RDWR, O_CREAT,
+// ...) without following a link and without waiting: a link, a folder, a
+// pipe or a device there fails with 75. The descriptor returned blocks again.
+int open_regular(const std::filesystem::path& path, int flags, mode_t mode = 0644);
+// The same in two steps for a caller that handles a failed open itself:
+// try_open returns -1 with errno set; regular_descriptor checks what was
+// opened (75, the descriptor closed) and makes it block again.
+int try_open(const std::filesystem::path& path, int flags, mode_t mode = 0644);
+int regular_descriptor(int fd, const std::filesystem::path& path);
+
+// Whether a descriptor is a regular file; closes it and fails with 75 if not.
+void require_regular(int fd, const std::filesystem::path& path);
+
+// Takes an advisory lock on an open file or folder, waiting up to `wait_ms`
+// for another process to release it; 75 after that.
+void lock(int fd, LockMode mode, int wait_ms, const std::filesystem::path& path);
+
+// Writes all of `bytes` at the file position, retrying after interruptions.
+// Returns 0 or the errno of the failure.
+int write_fully(int fd, const char* bytes, std::size_t size);
+
+}  // namespace vela::host
