@@ -16,16 +16,21 @@ namespace {
 constexpr std::string_view new_name_prompt = "Enter New Brand Name (20 Chrs max): ";
 constexpr std::string_view searching_text = "Searching for duplicate brand name in directory...";
 constexpr std::string_view duplicate_text = "Brand Already in Directory";
+// Another copy of the program removed the brand meanwhile.
+constexpr std::string_view gone_text = "Brand no longer in Directory";
 constexpr int name_column = 39;
 
 // A brand name typed at (row, 39): nothing on Escape; empty entries and
-// cursor up ask again. The result is the stored (upper case) form, not
-// blank-filled.
+// cursor up ask again, a name holding a double quote with the bell. The
+// result is the stored (upper case) form, not blank-filled.
 std::optional<std::string> ask_brand_name(Session& s, int row) {
+  std::string start;
   for (;;) {
-    EditResult r = edit_field(s, row, name_column, 21, "", driver_disk::name_width);
+    EditResult r = edit_field(s, row, name_column, 21, start, driver_disk::name_width);
     if (r.escape) return std::nullopt;
-    if (!r.text.empty()) return driver_disk::normalized_name(r.text).substr(0, r.text.size());
+    start.clear();
+    if (!refuse_unlistable(s, r.text, start) && !r.text.empty())
+      return driver_disk::normalized_name(r.text).substr(0, r.text.size());
   }
 }
 
@@ -43,19 +48,12 @@ bool add_one_brand(Session& s) {
   if (!name) return false;
   std::string name20 = driver_disk::fill(*name, driver_disk::name_width);
   s.screen().write_at(6, 1, searching_text);
-  driver_disk::DriverDisk disk = data_disk(s);
-  driver_disk::DirectoryHeader header = disk.read_directory_header();
-  if (disk.find_brand(name20) != 0) {
+  driver_disk::NewBrand added = data_disk(s).add_brand(name20);
+  if (added.result == driver_disk::Change::duplicate) {
     s.screen().write_at(8, 1, duplicate_text);
     return !to_continue(s, 23);
   }
-  long file_number = disk.next_file_number();
-  std::string file_name = driver_disk::model_file_name_for(file_number);
-  std::string digits = std::to_string(file_number);
-  s.screen().write_at(8, 1, "Brand name, " + *name + " is stored on file disk as FILE" + digits);
-  disk.write_brand_entry(header.brand_count + 1, name20, file_name);
-  disk.write_directory_header(number_text(static_cast<double>(header.brand_count + 1)), digits);
-  disk.create_model_file(file_name);
+  s.screen().write_at(8, 1, "Brand name, " + *name + " is stored on file disk as " + added.file_name);
   return another(s, "Press ENTER to add another Brand, ESCAPE to Driver File Maintenance Menu");
 }
 
@@ -71,10 +69,14 @@ bool change_one_brand(Session& s) {
     if (!name) return false;
     std::string name20 = driver_disk::fill(*name, driver_disk::name_width);
     s.screen().write_at(8, 1, searching_text);
-    if (disk.find_brand(name20) == 0) {
+    driver_disk::Change change = disk.rename_brand(brand->entry.model_file_name, name20);
+    if (change == driver_disk::Change::done) {
       s.screen().write_at(10, 1, "Changing brand name...");
-      disk.write_brand_entry(brand->number, name20, brand->entry.model_file_name);
       return another(s, "Press ENTER to change another Brand, ESCAPE to Driver File Maintenance Menu");
+    }
+    if (change == driver_disk::Change::gone) {
+      s.screen().write_at(10, 1, gone_text);
+      return !to_continue(s, 23);
     }
     s.screen().write_at(10, 1, duplicate_text);
     if (to_continue(s, 23)) return false;
@@ -93,9 +95,8 @@ bool delete_one_brand(Session& s) {
   if (a == Answer::escape) return false;
   if (a == Answer::yes) {
     s.screen().write_at(8, 1, "Deleting brand name, " + brand->name);
-    driver_disk::DriverDisk disk = data_disk(s);
-    disk.delete_brand_entry(brand->number);
-    disk.remove_model_file(brand->entry.model_file_name);
+    if (data_disk(s).delete_brand(brand->entry.model_file_name) == driver_disk::Change::gone)
+      s.screen().write_at(10, 1, gone_text);
   }
   return another(s, "Press ENTER to delete another Brand, ESCAPE to Driver File Maintenance Menu");
 }

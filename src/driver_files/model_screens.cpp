@@ -19,25 +19,32 @@ namespace {
 using driver_disk::ModelRecord;
 
 constexpr std::string_view duplicate_text = "Model already in Brand";
+// Another copy of the program removed the model meanwhile.
+constexpr std::string_view gone_text = "Model no longer in Brand";
 
 // The model number typed at its form position, or nothing on Escape.
 // Empty entries and cursor up ask again unless `empty_keeps`, when an empty
-// entry is returned as it is.
+// entry is returned as it is; a number holding a double quote is refused
+// with the bell and edited again.
 std::optional<std::string> ask_model_number(Session& s, const std::string& start, bool empty_keeps) {
+  std::string text = start;
   for (;;) {
-    EditResult r = edit_field(s, model_number_position.row, model_number_position.col, 25, start,
+    EditResult r = edit_field(s, model_number_position.row, model_number_position.col, 25, text,
                               driver_disk::name_width);
     if (r.escape) return std::nullopt;
-    if (r.up) continue;
+    text = start;
+    if (r.up || refuse_unlistable(s, r.text, text)) continue;
     if (!r.text.empty() || empty_keeps) return r.text;
   }
 }
 
-// "Model already in Brand" over the model number, then the wait.
-void report_duplicate(Session& s) {
-  s.screen().write_at(model_number_position.row, model_number_position.col, duplicate_text);
+// A message over the model number, then the wait.
+void report_over_number(Session& s, std::string_view text) {
+  s.screen().write_at(model_number_position.row, model_number_position.col, text);
   to_continue(s, 23);
 }
+
+void report_duplicate(Session& s) { report_over_number(s, duplicate_text); }
 
 // One round of choice 6 for a brand; true when the user wants another.
 bool add_one_model(Session& s, const SelectedBrand& brand) {
@@ -53,7 +60,11 @@ bool add_one_model(Session& s, const SelectedBrand& brand) {
     return false;
   }
   if (!model_entry(s, record)) return false;
-  disk.append_model(brand.file_name, record);
+  // Another copy may have stored the same number while the values were typed.
+  if (disk.append_model(brand.file_name, record) == driver_disk::Change::duplicate) {
+    report_duplicate(s);
+    return false;
+  }
   s.screen().write_at(23, 1, "Press ENTER to add another Model, ESCAPE to Driver File Maintenance Menu");
   if (wait_enter_escape(s)) return false;
   blank(s, 23, 1, 79);
@@ -95,7 +106,8 @@ bool delete_one_model(Session& s) {
     break;
   }
   s.screen().write_at(8, 1, "Deleting model number, " + record.model_number);
-  disk.delete_model(chosen->brand.file_name, chosen->number);
+  if (disk.delete_model(chosen->brand.file_name, chosen->number, record.model_number) == driver_disk::Change::gone)
+    s.screen().write_at(10, 1, gone_text);
   s.screen().write_at(23, 1, "Press ENTER to delete another Model, ESCAPE to Driver File Maintenance Menu");
   return !wait_enter_escape(s);
 }
@@ -146,6 +158,7 @@ void update_model(Session& s) {
   write_blinking(s, model_number_position.row, model_number_position.col, "Reading file.....");
   driver_disk::DriverDisk disk = data_disk(s);
   ModelRecord record = disk.read_model_record(file, chosen->number);
+  const std::string stored_number = record.model_number;
   blank(s, model_number_position.row, model_number_position.col, 40);
   show_model(s, record);
   s.screen().write_at(23, 1, "Do you wish to make changes to data? (Y/N) ");
@@ -162,7 +175,11 @@ void update_model(Session& s) {
   }
   if (!model_entry(s, record)) return;
   s.screen().write_at(23, 1, "Updating file...                           ");
-  disk.write_model_record(file, chosen->number, record);
+  switch (disk.update_model(file, chosen->number, stored_number, record)) {
+    case driver_disk::Change::done: break;
+    case driver_disk::Change::duplicate: return report_duplicate(s);
+    case driver_disk::Change::gone: return report_over_number(s, gone_text);
+  }
   to_continue(s, 23);
 }
 

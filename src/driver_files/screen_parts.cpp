@@ -3,6 +3,7 @@
 #include <string>
 
 #include "driver_files/working_state.h"
+#include "shared/driver_disk/driver_disk.h"
 #include "shared/line_editor.h"
 #include "shared/screen_frame.h"
 
@@ -30,6 +31,13 @@ void write_blinking(Session& s, int row, int col, std::string_view text) {
 void show_empty_message(Session& s, std::string_view text) {
   write_centered(s, 10, text);
   to_continue(s, 23);
+}
+
+bool refuse_unlistable(Session& s, const std::string& typed, std::string& again) {
+  if (driver_disk::listable(typed)) return false;
+  s.platform().bell();
+  again = typed;
+  return true;
 }
 
 }  // namespace vela::driver_files

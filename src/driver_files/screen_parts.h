@@ -1,5 +1,6 @@
 #pragma once
 // Small pieces the screens of VELA-6 share.
+#include <string>
 #include <string_view>
 
 #include "shared/screen_parts.h"
@@ -22,5 +23,10 @@ void show_empty_message(Session& s, std::string_view text);
 
 inline constexpr std::string_view no_brands_text = "NO BRANDS IN DIRECTORY";
 inline constexpr std::string_view no_models_text = "NO MODELS IN THE BRAND";
+
+// Whether a typed brand name or model number holds what the search list
+// cannot hold (a double quote): then the bell rings and `again` is the text
+// to edit again.
+bool refuse_unlistable(Session& s, const std::string& typed, std::string& again);
 
 }  // namespace vela::driver_files

@@ -48,9 +48,12 @@ std::vector<std::string> box_report_header(std::string_view date, const SystemSp
   return lines;
 }
 
-std::vector<std::string> report_totals(long searched, long found) {
-  return {hyphens, "Total models searched:" + printed_number(static_cast<double>(searched)) +
-                       "       Total models found:" + printed_number(static_cast<double>(found))};
+std::vector<std::string> report_totals(long searched, long found, long skipped) {
+  std::vector<std::string> lines = {
+      hyphens, "Total models searched:" + printed_number(static_cast<double>(searched)) +
+                   "       Total models found:" + printed_number(static_cast<double>(found))};
+  if (skipped > 0) lines.push_back(std::string(skipped_label) + printed_number(static_cast<double>(skipped)));
+  return lines;
 }
 
 std::string box_result_line(std::string_view brand_name, std::string_view model_number,

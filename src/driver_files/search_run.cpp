@@ -108,10 +108,15 @@ SearchResult run_search(Session& s, Output out, const SearchLayout& layout, cons
   bool ended = false;
   for (const driver_disk::BrandEntry& brand : brands) {
     driver_disk::ModelFile models(disk, brand.model_file_name);
+    const bool brand_listable = driver_disk::listable(brand.brand_name);
     for (long k = 1; k <= models.count() && !ended; ++k) {
       if (platform.check_key() == key::escape) {
         ended = true;
         break;
+      }
+      if (!brand_listable || !driver_disk::listable(models.model_number(k))) {
+        ++result.skipped;
+        continue;
       }
       std::optional<std::string> line = test(models, k, brand);
       if (!layout.limit_after_each_model && result.list.size() >= search_list_limit) {
@@ -134,7 +139,8 @@ SearchResult run_search(Session& s, Output out, const SearchLayout& layout, cons
     platform.present();
     if (ended) break;
   }
-  if (out == Output::printer) output_lines(s, out, report_totals(result.searched, result.found));
+  if (out == Output::printer)
+    output_lines(s, out, report_totals(result.searched, result.found, result.skipped));
   return result;
 }
 
@@ -143,6 +149,7 @@ bool finish_search(Session& s, const SearchResult& result, const std::vector<std
   show_escape_text(s, menu_escape_text);
   write_total(s, 21, 53, "Total models searched:", result.searched);
   write_total(s, 22, 56, "Total models found:", result.found);
+  if (result.skipped > 0) write_total(s, 22, 1, skipped_label, result.skipped);
   if (result.overflow) {
     show_overflow_box(s);
     return !continue_prompt(s, 6);

@@ -36,6 +36,9 @@ using ModelTest =
 struct SearchResult {
   long searched = 0;
   long found = 0;
+  // Models whose brand name or model number the search list cannot hold
+  // (a double quote): left out of the search and counted in the report.
+  long skipped = 0;
   std::vector<driver_disk::SearchListEntry> list;
   bool overflow = false;
   bool no_brands = false;  // the directory had no entries: nothing was searched
@@ -50,7 +53,8 @@ void output_lines(Session& s, Output out, const std::vector<std::string>& lines)
 // output. With no brands, "NO BRANDS IN DIRECTORY" is shown.
 SearchResult run_search(Session& s, Output out, const SearchLayout& layout, const ModelTest& test);
 
-// After a search: the totals on rows 21 and 22, then either the overflow
+// After a search: the totals on rows 21 and 22 (and the models skipped, if
+// any, on the left of row 22), then either the overflow
 // box or the offer to save with the given criteria lines. `blanks_after_save`
 // follow the to-continue line of the last prompt. True when the user asks
 // for the search screen again (ENTER), false for the main menu (ESCAPE).

@@ -14,7 +14,9 @@ bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 TextReader::TextReader(const FileSystem& fs, std::string_view dos_name, std::size_t max_bytes)
-    : data_(fs.read_start(dos_name, max_bytes)) {
+    : TextReader(fs.read_start(dos_name, max_bytes)) {}
+
+TextReader::TextReader(std::string text) : data_(std::move(text)) {
   // A DOS end-of-file mark ends the text.
   if (auto eof_mark = data_.find('\x1a'); eof_mark != std::string::npos) data_.resize(eof_mark);
 }

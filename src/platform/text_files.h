@@ -17,6 +17,8 @@ class TextReader {
  public:
   // Reads up to `max_bytes` from the start of the file (53 when missing).
   TextReader(const FileSystem& fs, std::string_view dos_name, std::size_t max_bytes = text_read_limit);
+  // Reads a text already in memory as if it were the file's contents.
+  explicit TextReader(std::string text);
 
   bool eof() const { return pos_ >= data_.size(); }
   // The next item: leading blanks skipped; a quoted item runs to its closing

@@ -94,9 +94,8 @@ void apply_neutral_colors(Session& session) {
 }
 
 void write_configuration(Platform& platform, const Configuration& config) {
-  require_file(platform, configuration_file);
-  RecordFile file(platform.files(), configuration_file, configuration_record_length);
-  file.write(1, encode_configuration(config));
+  rewrite_record(platform.files(), configuration_file, configuration_record_length, 1,
+                 encode_configuration(config));
 }
 
 }  // namespace vela

@@ -49,6 +49,8 @@ void load_configuration(Session& session, bool trim_locations = false);
 void apply_colors(Session& session);
 // Makes the neutral colours the session's current colours and applies them.
 void apply_neutral_colors(Session& session);
+// Requires VELA-DA3, then replaces it whole with record 1 changed (53 when
+// it is missing; on a failure the old file stays).
 void write_configuration(Platform& platform, const Configuration& config);
 
 }  // namespace vela

@@ -52,7 +52,8 @@ void load_graph_bytes(std::string_view bytes, GraphicsScreen& screen) {
 }
 
 void load_graph_image(const FileSystem& files, std::string_view dos_name, GraphicsScreen& screen) {
-  load_graph_bytes(files.read_all(dos_name), screen);
+  // Bytes after the image are ignored, so no more than a whole image is read.
+  load_graph_bytes(files.read_start(dos_name, graph_file_bytes), screen);
 }
 
 }  // namespace vela

@@ -20,6 +20,18 @@ TEST_F(Brands, AddingWritesTheEntryTheHeaderAndAnEmptyModelFile) {
   EXPECT_EQ(drivers("FILE1"), driver_disk::encode_model_header(0));
 }
 
+TEST_F(Brands, ANameHoldingAQuoteIsRefusedWithTheBellAndEditedAgain) {
+  p.type("2\r12\" WOOFERS\r");
+  EXPECT_TRUE(run().script_ended);
+  EXPECT_EQ(p.last().bells(), 1);
+  EXPECT_EQ(p.row_trimmed(4), "Enter New Brand Name (20 Chrs max):   12\" WOOFERS_");
+  EXPECT_EQ(disk.read_directory_header().brand_count, 0);
+  for (int i = 0; i < 9; ++i) p.key(key::backspace);
+  p.type(" IN WOOFERS\r");
+  EXPECT_TRUE(run().script_ended);
+  EXPECT_EQ(disk.read_brand_entry(1).name(), "12 IN WOOFERS");
+}
+
 TEST_F(Brands, DuplicatesIgnoreLetterCaseButNotLeadingBlanks) {
   add_brands({"ACME"});
   p.type("2\rAcMe\r");

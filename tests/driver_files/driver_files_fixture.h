@@ -2,6 +2,7 @@
 // A program directory with a driver data disk in DRIVERS\ for VELA-6 runs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,17 @@ class ScriptedRun {
     steps_.push_back({{}, code});
     return *this;
   }
+  // Called at every file operation of the runs, with the platform (to act
+  // as another copy of the program would at a given screen).
+  ScriptedRun& on_file(std::function<int(HeadlessPlatform&, FileOp, const std::filesystem::path&)> hook) {
+    hook_ = std::move(hook);
+    return *this;
+  }
   RunEnd run(const std::filesystem::path& program_dir) {
     platform_ = std::make_unique<HeadlessPlatform>(program_dir);
+    if (hook_)
+      platform_->files().set_fault_hook(
+          [this](FileOp op, const std::filesystem::path& path) { return hook_(*platform_, op, path); });
     for (const Step& s : steps_) s.code ? platform_->key(s.code) : platform_->type(s.text);
     return run_headless(*platform_, driver_files::run);
   }
@@ -44,6 +54,7 @@ class ScriptedRun {
     int code;
   };
   std::vector<Step> steps_;
+  std::function<int(HeadlessPlatform&, FileOp, const std::filesystem::path&)> hook_;
   std::unique_ptr<HeadlessPlatform> platform_;
 };
 

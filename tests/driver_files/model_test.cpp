@@ -173,6 +173,17 @@ TEST_F(Models, DuplicateNumberInAnyCaseIsRefused) {
   EXPECT_EQ(disk.read_model_header("FILE1"), 1);
 }
 
+TEST_F(Models, ANumberHoldingAQuoteIsRefusedWithTheBell) {
+  start_adding("10\"");
+  run();
+  EXPECT_EQ(p.last().bells(), 1);
+  EXPECT_EQ(p.text(5, 14, 4), "10\"_");
+  p.key(key::backspace).type("IN\r20\r");
+  run();
+  EXPECT_EQ(p.text(5, 14, 5), "10IN ");
+  EXPECT_EQ(p.text(7, 14, 3), "20 ");  // on to the values
+}
+
 TEST_F(Models, ListShowsNumbersAtColumnSix) {
   disk.append_model("FILE1", model("W8"));
   disk.append_model("FILE1", model("T25"));
@@ -258,6 +269,26 @@ TEST_F(ModelUpdate, DeleteClosesTheGap) {
   EXPECT_EQ(disk.read_model_header("FILE1"), 1);
   EXPECT_EQ(stored(1).model_number, fill("T25", 20));
   EXPECT_EQ(drivers("FILE1").size(), 3u * 154);
+}
+
+TEST_F(ModelUpdate, AModelAnotherCopyDeletedIsNotWrittenOverItsSuccessor) {
+  // While this copy types the changes to W8 (model 1), another deletes it:
+  // T25 moves into its place.
+  p.on_file([deleted = false](HeadlessPlatform& platform, FileOp, const std::filesystem::path&) mutable {
+    if (!deleted && platform.text(23, 1, 16) == "Updating file...") {
+      deleted = true;
+      FileSystem other_files(platform.files().program_dir());
+      driver_disk::DriverDisk(other_files, "DRIVERS\\").delete_model("FILE1", 1);
+    }
+    return 0;
+  });
+  p.type("7\r1\r1\ry\r\r");
+  for (int i = 0; i < 3; ++i) p.key(key::backspace);
+  p.type("40\r").type(std::string(17, '\r'));
+  run();
+  EXPECT_EQ(p.text(5, 14, 24), "Model no longer in Brand");
+  EXPECT_EQ(disk.read_model_header("FILE1"), 1);
+  EXPECT_EQ(stored(1), model("T25", 1500));
 }
 
 TEST_F(ModelUpdate, PagingKeys) {

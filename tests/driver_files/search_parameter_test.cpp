@@ -168,6 +168,43 @@ TEST_F(ParameterSearch, MissingModelFileEndsOnTheErrorScreen) {
   EXPECT_FALSE(dir.exists("DRIVERS/SORTLIST.DAT"));
 }
 
+TEST_F(ParameterSearch, NamesHoldingAQuoteAreSkippedAndCountedAndTheListReadsBack) {
+  // Names from an older disk, stored before entries refused the quote.
+  add_brands({"12\" WOOFERS"});
+  write_models("FILE3", {model("W12", 30, 0.4f, 50)});
+  write_models("FILE2", {model("B6", 20, 0.5f, 10), model("10\"", 25, 0.5f, 10), model("B8, MK II", 30, 0.5f, 10)});
+  search_fs("p");
+  type("\ry\r");
+  run_script();
+  std::vector<std::string> report = printed();
+  ASSERT_GE(report.size(), 2u);
+  EXPECT_EQ(report[report.size() - 2], "Total models searched: 6        Total models found: 5 ");
+  EXPECT_EQ(report.back(), "Models skipped (quote in name): 2 ");
+  EXPECT_EQ(at(22, 1, "Models skipped (quote in name): 2 "), "Models skipped (quote in name): 2 ");
+  std::vector<driver_disk::SearchListEntry> back = driver_disk::read_search_list(disk);
+  ASSERT_EQ(back.size(), 5u);
+  for (const auto& e : back) {
+    EXPECT_NE(disk.find_brand(e.brand_name), 0) << e.brand_name;
+    EXPECT_NE(disk.find_model(disk.read_brand_entry(disk.find_brand(e.brand_name)).model_file_name, e.model_number), 0)
+        << e.model_number;
+  }
+  EXPECT_EQ(back.back().model_number, driver_disk::normalized_name("B8, MK II"));
+}
+
+TEST_F(ParameterSearch, AFailedSaveShowsDiskFullAndKeepsTheOldList) {
+  dir.write("DRIVERS/SORTLIST.DAT", list_line("OLD", "LIST"));
+  dir.write("DRIVERS/SORTLIST.INF", "\"old criteria\"\r\n");
+  fault_ = [](FileOp op, const std::filesystem::path& path) {
+    return op == FileOp::write && path.filename() == "SORTLIST.INF" ? ENOSPC : 0;
+  };
+  search_fs("s");
+  type("\ry\r");
+  run_script();
+  EXPECT_EQ(centred(9), error_code_line(61));
+  EXPECT_EQ(drivers("SORTLIST.DAT"), list_line("OLD", "LIST"));
+  EXPECT_EQ(drivers("SORTLIST.INF"), "\"old criteria\"\r\n");
+}
+
 class LongParameterSearch : public OneBrandSearch {};
 
 TEST_F(LongParameterSearch, ScreenPausesEverySeventeenAndEscapeThereStillOffersSaving) {

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <set>
 
 #include "shared/driver_disk/driver_disk.h"
 #include "support/program_dir.h"
@@ -250,6 +256,241 @@ TEST_F(DriverDiskFiles, SavedSearchListBytes) {
   ASSERT_EQ(back.size(), 500u);
   EXPECT_EQ(back[499].model_number, normalized_name("M499"));
   EXPECT_EQ(back[0].brand_name, normalized_name("ACME"));
+}
+
+// ---- Links, special files and huge files ------------------------------------
+
+TEST_F(DriverDiskFiles, ALinkOrSpecialFileWhereADiskFileBelongsIsRefusedBeforeAnythingIsWritten) {
+  disk.initialise_directory();
+  const std::string fresh = read("BRAND.DAT");
+  dir.write("VICTIM", "precious");
+  // The next brand's model file is a link to a file outside the disk.
+  std::filesystem::create_symlink(dir / "VICTIM", dir / "DRIVERS/FILE1");
+  EXPECT_EQ(error_code_of([&] { disk.add_brand(normalized_name("acme")); }), 75);
+  std::filesystem::remove(dir / "DRIVERS/FILE1");
+  // A dangling link in lower case.
+  std::filesystem::create_symlink(dir / "NEW", dir / "DRIVERS/file1");
+  EXPECT_EQ(error_code_of([&] { disk.add_brand(normalized_name("acme")); }), 75);
+  EXPECT_EQ(error_code_of([&] { disk.create_model_file("FILE1"); }), 75);
+  EXPECT_EQ(dir.read("VICTIM"), "precious");
+  EXPECT_FALSE(dir.exists("NEW"));
+  EXPECT_EQ(read("BRAND.DAT"), fresh);  // no entry names a file that was not made
+
+  // The directory itself replaced by a link, then by a pipe.
+  dir.write("OUTSIDE.DAT", fresh);
+  std::filesystem::rename(dir / "DRIVERS/BRAND.DAT", dir / "KEPT.DAT");
+  std::filesystem::create_symlink(dir / "OUTSIDE.DAT", dir / "DRIVERS/BRAND.DAT");
+  for (const auto& use : std::vector<std::function<void()>>{
+           [&] { disk.read_brands(); }, [&] { disk.add_brand(normalized_name("acme")); },
+           [&] { disk.write_directory_header(" 9", "9"); }, [&] { disk.initialise_directory(); }})
+    EXPECT_EQ(error_code_of(use), 75);
+  EXPECT_EQ(dir.read("OUTSIDE.DAT"), fresh);
+  std::filesystem::remove(dir / "DRIVERS/BRAND.DAT");
+  ASSERT_EQ(::mkfifo((dir / "DRIVERS/BRAND.DAT").c_str(), 0644), 0);
+  EXPECT_EQ(error_code_of([&] { disk.read_brands(); }), 75);  // at once, not waiting for a writer
+  EXPECT_EQ(error_code_of([&] { disk.add_brand(normalized_name("acme")); }), 75);
+
+  // A model file that is a link to an endless device.
+  std::filesystem::create_symlink("/dev/zero", dir / "DRIVERS/FILE2");
+  EXPECT_EQ(error_code_of([&] { ModelFile m(disk, "FILE2"); }), 75);
+  EXPECT_EQ(error_code_of([&] { disk.append_model("FILE2", model("x", 1)); }), 75);
+}
+
+TEST_F(DriverDiskFiles, AHugeSparseModelFileIsReadOnlyAsFarAsItsCountReaches) {
+  write("FILE1", encode_model_header(2) + encode_model(model("a", 20)) + encode_model(model("b", 30)));
+  ASSERT_EQ(::truncate((dir / "DRIVERS/FILE1").c_str(), 3LL << 30), 0);
+  auto begin = std::chrono::steady_clock::now();
+  ModelFile models(disk, "FILE1");
+  ASSERT_EQ(models.count(), 2);
+  EXPECT_EQ(models.value(2, Field::fs), 30.0f);
+  EXPECT_EQ(disk.find_model("FILE1", normalized_name("b")), 2);
+  // A count the file's size allows but no program could hold.
+  std::string header = encode_model_header(0);
+  header.replace(20, 4, mbf_bytes(1e30f));
+  {
+    RecordFile f(fs, "DRIVERS\\FILE1", model_record_length);
+    f.write(1, header);
+  }
+  EXPECT_EQ(error_code_of([&] { ModelFile m(disk, "FILE1"); }), 7);
+  EXPECT_EQ(error_code_of([&] { disk.append_model("FILE1", model("c", 1)); }), 7);
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+}
+
+// ---- Padding of a record cut short -------------------------------------------
+
+TEST_F(DriverDiskFiles, ARecordCutShortReadsTheSameBeforeAndAfterAnAppend) {
+  ModelRecord cut = model("cut", 44);
+  cut.comments = fill("comment", comments_width);
+  write("FILE1", encode_model_header(2) + encode_model(model("a", 20)) + encode_model(cut).substr(0, 100));
+  const ModelRecord before = ModelFile(disk, "FILE1").record(2);
+  EXPECT_EQ(before.comments, fill("comment", comments_width));  // what the cut left, then blanks
+  EXPECT_EQ(disk.append_model("FILE1", model("new", 1)), Change::done);
+  EXPECT_EQ(ModelFile(disk, "FILE1").record(2), before);
+  EXPECT_EQ(disk.read_model_record("FILE1", 2), before);
+  EXPECT_EQ(ModelFile(disk, "FILE1").record(3).model_number, normalized_name("new"));
+
+  // The same for a brand entry cut inside its file name.
+  write("BRAND.DAT", fill(" 1", 20) + fill("1", 12) + fill("ALPHA", 20) + "FI");
+  const BrandEntry entry = disk.read_brands().at(0);
+  EXPECT_EQ(entry.model_file_name, fill("FI", 12));
+  disk.write_brand_entry(3, "LATER", "FILE9");
+  EXPECT_EQ(disk.read_brands().at(0).model_file_name, entry.model_file_name);
+  EXPECT_EQ(read("BRAND.DAT").substr(64, 32), std::string(32, ' '));
+}
+
+// ---- Two copies at once ------------------------------------------------------
+
+// Runs `work` in `copies` child processes at once, each with its own file
+// system on the same folder; returns what each child's work returned.
+std::vector<int> in_parallel(const std::filesystem::path& folder, int copies,
+                             const std::function<int(DriverDisk&, int copy)>& work) {
+  std::vector<pid_t> children;
+  for (int c = 0; c < copies; ++c) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      int result = 255;
+      try {
+        FileSystem files(folder);
+        DriverDisk d(files, "DRIVERS\\");
+        result = work(d, c);
+      } catch (...) {
+      }
+      ::_exit(result);
+    }
+    children.push_back(pid);
+  }
+  std::vector<int> results;
+  for (pid_t pid : children) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    results.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  }
+  return results;
+}
+
+TEST_F(DriverDiskFiles, TwoCopiesAppendingToOneBrandKeepEveryModelOnce) {
+  disk.create_model_file("FILE1");
+  constexpr int numbers = 3000;
+  // Both copies add the same numbers, one going up and the other down, and
+  // report how many they were told they stored.
+  std::vector<int> stored = in_parallel(dir.path(), 2, [](DriverDisk& d, int copy) {
+    int done = 0;
+    for (int i = 0; i < numbers; ++i) {
+      int n = copy == 0 ? i : numbers - 1 - i;
+      ModelRecord r;
+      r.model_number = normalized_name("M" + std::to_string(n));
+      r.value(Field::fs) = static_cast<float>(n + 1);
+      if (d.append_model("FILE1", r) == Change::done) ++done;
+    }
+    return done * 100 / numbers;  // an exit status holds no more than 255
+  });
+  ModelFile models(disk, "FILE1");
+  ASSERT_EQ(models.count(), numbers);
+  EXPECT_EQ(read("FILE1").size(), static_cast<std::size_t>(numbers + 1) * 154);
+  std::set<std::string> seen;
+  for (long k = 1; k <= models.count(); ++k) {
+    ModelRecord r = models.record(k);
+    EXPECT_TRUE(seen.insert(r.model_number).second) << "stored twice: " << r.model_number;
+    EXPECT_EQ(normalized_name("M" + std::to_string(static_cast<int>(r.value(Field::fs)) - 1)), r.model_number);
+  }
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_GE(stored[0], 0);
+  EXPECT_GE(stored[1], 0);
+  EXPECT_NEAR(stored[0] + stored[1], 100, 1);  // every number stored by exactly one copy
+}
+
+TEST_F(DriverDiskFiles, TwoCopiesAddingBrandsGiveEachItsOwnFile) {
+  disk.initialise_directory();
+  constexpr int names = 150;
+  in_parallel(dir.path(), 2, [](DriverDisk& d, int) {
+    for (int i = 0; i < names; ++i) d.add_brand(normalized_name("B" + std::to_string(i)));
+    return 0;
+  });
+  std::vector<BrandEntry> brands = disk.read_brands();
+  ASSERT_EQ(brands.size(), static_cast<std::size_t>(names));
+  std::set<std::string> seen_names, seen_files;
+  for (const BrandEntry& b : brands) {
+    EXPECT_TRUE(seen_names.insert(b.brand_name).second) << b.name();
+    EXPECT_TRUE(seen_files.insert(b.file_name()).second) << b.file_name();
+    EXPECT_EQ(disk.read_model_header(b.model_file_name), 0) << b.file_name();
+  }
+}
+
+TEST_F(DriverDiskFiles, ChangesFindTheChosenEntryWhereAnotherCopyMovedIt) {
+  disk.create_model_file("FILE1");
+  for (const char* n : {"a", "b", "c"}) disk.append_model("FILE1", model(n, 1));
+  // The user chose C as model 3; another copy then deleted A.
+  disk.delete_model("FILE1", 1);
+  EXPECT_EQ(disk.update_model("FILE1", 3, normalized_name("c"), model("c", 33)), Change::done);
+  EXPECT_EQ(disk.read_model_header("FILE1"), 2);
+  EXPECT_EQ(disk.read_model_record("FILE1", 1), model("b", 1));
+  EXPECT_EQ(disk.read_model_record("FILE1", 2), model("c", 33));
+  // Renumbering onto a number another model holds is refused.
+  EXPECT_EQ(disk.update_model("FILE1", 2, normalized_name("c"), model("b", 9)), Change::duplicate);
+  EXPECT_EQ(disk.append_model("FILE1", model("B", 9)), Change::duplicate);
+  // The user chose B as model 1; another copy deleted it: nothing is written.
+  disk.delete_model("FILE1", 1);
+  const std::string bytes = read("FILE1");
+  EXPECT_EQ(disk.update_model("FILE1", 1, normalized_name("b"), model("b", 2)), Change::gone);
+  EXPECT_EQ(disk.delete_model("FILE1", 1, normalized_name("b")), Change::gone);
+  EXPECT_EQ(read("FILE1"), bytes);
+  EXPECT_EQ(disk.delete_model("FILE1", 5, normalized_name("c")), Change::done);
+  EXPECT_EQ(disk.read_model_header("FILE1"), 0);
+
+  // Brands are found by their model file names.
+  disk.initialise_directory();
+  for (const char* n : {"alpha", "beta", "gamma"}) disk.add_brand(normalized_name(n));
+  disk.delete_brand_entry(1);
+  EXPECT_EQ(disk.rename_brand("FILE3", normalized_name("delta")), Change::done);
+  EXPECT_EQ(disk.read_brand_entry(2).name(), "DELTA");
+  EXPECT_EQ(disk.rename_brand("FILE3", normalized_name("beta")), Change::duplicate);
+  EXPECT_EQ(disk.rename_brand("FILE1", normalized_name("omega")), Change::gone);
+  EXPECT_EQ(disk.add_brand(normalized_name("Beta")).result, Change::duplicate);
+  EXPECT_EQ(disk.delete_brand("FILE2"), Change::done);
+  EXPECT_FALSE(dir.exists("DRIVERS/FILE2"));
+  EXPECT_EQ(disk.read_brands().at(0).name(), "DELTA");
+  EXPECT_EQ(disk.delete_brand("FILE2"), Change::gone);
+}
+
+// ---- The search list ---------------------------------------------------------
+
+TEST_F(DriverDiskFiles, AFailedSaveLeavesTheOldSearchListAndCriteria) {
+  disk.initialise_directory();
+  save_search_list(disk, {{normalized_name("old"), normalized_name("m1")}}, {"old criterion"});
+  const std::string list = read("SORTLIST.DAT"), info = read("SORTLIST.INF");
+  std::vector<SearchListEntry> many(500, {normalized_name("new"), normalized_name("m2")});
+  for (const char* file : {"SORTLIST.DAT", "SORTLIST.INF"}) {
+    fs.set_fault_hook([file](FileOp op, const std::filesystem::path& path) {
+      return op == FileOp::write && path.filename() == file ? ENOSPC : 0;
+    });
+    EXPECT_EQ(error_code_of([&] { save_search_list(disk, many, {"new criterion"}); }), 61) << file;
+    EXPECT_EQ(read("SORTLIST.DAT"), list) << file;
+    EXPECT_EQ(read("SORTLIST.INF"), info) << file;
+  }
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "DRIVERS")) names.insert(e.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"BRAND.DAT", "SORTLIST.DAT", "SORTLIST.INF"}));
+}
+
+TEST_F(DriverDiskFiles, NamesTheListCannotHoldAreLeftOutAndTheRestReadBack) {
+  for (auto [name, ok] : {std::pair{"12\" WOOFERS", false}, {"CR\rHERE", false}, {"LF\nHERE", false},
+                          {"PLAIN, WITH COMMA", true}, {"  LEADING", true}, {"", true}})
+    EXPECT_EQ(listable(fill(name, 20)), ok) << name;
+  disk.initialise_directory();
+  const std::vector<SearchListEntry> entries = {
+      {normalized_name("ACME, INC."), normalized_name(" W8")},
+      {normalized_name("12\" WOOFERS"), normalized_name("W12")},
+      {normalized_name("ACME, INC."), normalized_name("10\"")},
+      {normalized_name("ZETA"), normalized_name("T-25, MK II")},
+  };
+  save_search_list(disk, entries, {});
+  std::vector<SearchListEntry> back = read_search_list(disk);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].brand_name, entries[0].brand_name);
+  EXPECT_EQ(back[0].model_number, entries[0].model_number);
+  EXPECT_EQ(back[1].brand_name, entries[3].brand_name);
+  EXPECT_EQ(back[1].model_number, entries[3].model_number);
+  EXPECT_EQ(read("SORTLIST.DAT").size(), 2u * 47);
 }
 
 }  // namespace

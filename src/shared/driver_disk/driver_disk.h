@@ -9,6 +9,11 @@
 // record cut short reads as blanks (texts) and zeros (numbers), and a model
 // file name that is not "FILE" followed by digits is refused with 64 before
 // anything is opened.
+//
+// Several copies of the suite may work on one disk at once: each operation
+// holds a lock on its file (shared to read, exclusive to change), and an
+// operation that changes what the user chose on an earlier screen checks
+// under the lock that it is still there.
 #include <array>
 #include <string>
 #include <string_view>
@@ -97,6 +102,13 @@ constexpr int field_offset(Field f) { return 20 + 4 * static_cast<int>(f); }
 
 // Record 1 of a model file: 20 blanks, the count, 64 zero bytes, 66 blanks.
 std::string encode_model_header(long model_count);
+// What the bytes of a model record read as where a file does not hold them:
+// blanks in the texts, zeros in the numbers (the record of no model).
+const std::string& model_padding();
+// Bytes of the records a count covers that the suite works with at most
+// (over 400,000 models or 2,000,000 brands): a damaged header whose count,
+// bounded by the file, would need more fails with 7 "Out of memory".
+inline constexpr std::size_t counted_bytes_limit = std::size_t{64} << 20;
 
 // Values the model form derives from others: the reference efficiency in
 // percent, INT(Fs^3 x Vas / Qes x 9.6E-6 + .5) / 100, and EBP = Fs / Qes to
@@ -127,6 +139,9 @@ std::string encode_directory_header(std::string_view count_text, std::string_vie
 // and kept between 0 and `limit` (negative, fractional or absurd values
 // cannot run a loop past the records a file holds).
 long bounded_count(double value, long limit);
+// Fails with 7 when `count` records of `record_length` bytes exceed
+// counted_bytes_limit.
+void require_countable(long count, int record_length);
 
 // Whether a name (trailing blanks removed) is "FILE" followed by 1 to 4
 // digits, the only names model files have.
@@ -138,6 +153,16 @@ void check_model_file_name(std::string_view name);
 std::string model_file_name_for(long file_number);
 
 // ---- Access ----------------------------------------------------------------
+
+// The outcome of a change that re-checks under the lock what the user chose:
+// done; refused because another entry already holds the name; or nothing
+// done because the entry is no longer there (another copy removed it).
+enum class Change { done, duplicate, gone };
+
+struct NewBrand {
+  Change result = Change::done;  // done or duplicate
+  std::string file_name;         // "FILE" and the new file number when done
+};
 
 // The driver data disk at a location prefix ("", "A:", "DRIVERS\", ...).
 // Every name given to a model-file operation is checked first and may be
@@ -169,6 +194,16 @@ class DriverDisk {
   // Removes entry k of n: later entries move one place down, the header gets
   // n - 1 as number text and its file number text unchanged.
   void delete_brand_entry(long k);
+  // Adds a brand under one lock of the directory: refused when the name is
+  // already there; otherwise its model file is created with the next file
+  // number, then the entry and the header are written.
+  NewBrand add_brand(std::string_view name20);
+  // Renames the brand whose model file is `model_file_name` (the one entry
+  // that names it, wherever it now stands).
+  Change rename_brand(std::string_view model_file_name, std::string_view name20);
+  // Removes the entry of the brand whose model file is `model_file_name`,
+  // then the model file.
+  Change delete_brand(std::string_view model_file_name);
   // A fresh directory: header "0","0" and 100 blank entries, written in
   // place over any old file (records past the 101st stay).
   void initialise_directory();
@@ -184,18 +219,32 @@ class DriverDisk {
   // The entry number (1 up) of a model whose stored number equals the
   // normalised one, or 0.
   long find_model(std::string_view file_name, std::string_view number20);
-  // Appends a model as record n + 2, then writes the header with n + 1.
-  void append_model(std::string_view file_name, const ModelRecord& record);
+  // Appends a model as record n + 2, then writes the header with n + 1;
+  // refused (duplicate) when a model of the file has the same number.
+  Change append_model(std::string_view file_name, const ModelRecord& record);
   // Removes model k of n as delete_brand_entry does.
   void delete_model(std::string_view file_name, long k);
+  // Writes `record` over the model that held `stored_number` when the user
+  // chose it as model k: model k if it still does, else wherever that number
+  // now stands. Refused (duplicate) when the record's new number is held by
+  // another model.
+  Change update_model(std::string_view file_name, long k, std::string_view stored_number,
+                      const ModelRecord& record);
+  // Removes the model that held `stored_number` as model k, found as
+  // update_model finds it.
+  Change delete_model(std::string_view file_name, long k, std::string_view stored_number);
 
  private:
+  RecordFile open_directory(LockMode lock);
+  RecordFile open_models(std::string_view file_name, LockMode lock);
+
   FileSystem& fs_;
   std::string location_;
 };
 
-// A whole model file read at once: the bounded count and the records, decoded
-// one by one on request. This is the fast way through a brand's models.
+// A brand's models read at once: the bounded count and the records it
+// counts (no more of the file), decoded one by one on request. This is the
+// fast way through a brand's models.
 class ModelFile {
  public:
   // Requires the file (53) after checking its name (64).
@@ -218,7 +267,8 @@ class ModelFile {
 using NoteDescriptions = std::array<std::string, note_count>;
 // The four descriptions, trailing blanks removed (53 when the file is missing).
 NoteDescriptions read_note_descriptions(FileSystem& fs);
-// Requires the file, then rewrites its record with each text blank-filled to 12.
+// Requires the file, then replaces it whole with its record rewritten, each
+// text blank-filled to 12 (on a failure the old file stays).
 void write_note_descriptions(FileSystem& fs, const NoteDescriptions& notes);
 // The 48-byte record.
 std::string encode_note_descriptions(const NoteDescriptions& notes);
@@ -229,6 +279,16 @@ struct SearchListEntry {
   std::string brand_name;    // 20 bytes as stored
   std::string model_number;  // 20 bytes as stored
 };
+
+// Lines of SORTLIST.DAT a reader takes at most, as a search saves at most.
+inline constexpr std::size_t search_list_lines = 500;
+
+// Whether a stored name can go into the search list and be found again: the
+// list quotes each name and has no escape, so a name holding a double quote
+// (or a line end) cannot. Typed names never hold one; the searches skip
+// models whose names do and count them.
+bool listable(std::string_view stored_name);
+bool listable(const SearchListEntry& entry);
 
 // One SORTLIST.DAT line without its line end: "brand","model" (45 bytes).
 std::string search_list_line(const SearchListEntry& entry);
@@ -244,9 +304,13 @@ std::vector<std::string> box_criteria(double box_volume, double cut_off,
 
 // The save step: requires BRAND.DAT on the disk, then replaces SORTLIST.DAT
 // with one line per entry and SORTLIST.INF with one line per criterion.
+// Both new files are complete on the disk before either takes its old
+// file's place; on a failure the old pair stays. Entries that are not
+// listable are left out.
 void save_search_list(DriverDisk& disk, const std::vector<SearchListEntry>& entries,
                       const std::vector<std::string>& criteria);
-// The search list as saved: a file shorter than 40 bytes is an empty list.
+// The search list as saved: a file shorter than 40 bytes is an empty list;
+// at most 500 lines are read.
 std::vector<SearchListEntry> read_search_list(DriverDisk& disk);
 // The criteria texts of SORTLIST.INF, read item by item to the end of the
 // file: 53 when it is missing, 62 when it holds no text at all.

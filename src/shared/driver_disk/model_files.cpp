@@ -1,16 +1,12 @@
 // The model files: record 1 holds the count, records 2 on the models.
 #include "shared/driver_disk/driver_disk.h"
+#include "shared/driver_disk/find_stored.h"
 
 namespace vela::driver_disk {
 
 namespace {
 
 constexpr std::size_t record_size = static_cast<std::size_t>(model_record_length);
-
-// The records a file of `length` bytes holds, a partial last one counted.
-long records_in(std::uintmax_t length) {
-  return static_cast<long>((length + record_size - 1) / record_size);
-}
 
 // The stored bytes of record r (from 1), cut where the file ends.
 std::string_view stored_record(std::string_view bytes, long r) {
@@ -19,12 +15,36 @@ std::string_view stored_record(std::string_view bytes, long r) {
   return bytes.substr(offset, record_size);
 }
 
-long count_of(std::string_view header, long records) {
-  return bounded_count(static_cast<double>(mbf_value(header.substr(std::min<std::size_t>(20, header.size())))),
-                       records - 1);
+// The count of a model file: the header's value bounded by the records held.
+long count_of(const RecordFile& file) {
+  std::string header = file.read_stored(1, 1);
+  float stored = header.size() >= 24 ? mbf_value(std::string_view(header).substr(20, 4)) : 0.0f;
+  long count = bounded_count(static_cast<double>(stored), file.record_count() - 1);
+  require_countable(count, model_record_length);
+  return count;
+}
+
+// Where the model the user chose as model k of n stands now: k while it
+// still holds the number it held then, else wherever that number is; 0
+// when it is gone.
+long locate(const RecordFile& file, long n, long k, std::string_view stored_number) {
+  std::string number = fill(stored_number, name_width);
+  if (k >= 1 && k <= n && fill(file.read(k + 1).substr(0, name_width), name_width) == number) return k;
+  return find_stored(file, 2, n, 0, number);
+}
+
+void remove_record(RecordFile& file, long n, long k) {
+  require(k >= 1 && k <= n, code::bad_record_number);
+  for (long r = k + 2; r <= n + 1; ++r) file.write(r - 1, file.read(r));
+  file.write(1, encode_model_header(n - 1));
 }
 
 }  // namespace
+
+RecordFile DriverDisk::open_models(std::string_view file_name, LockMode lock) {
+  require_model_file(file_name);
+  return RecordFile(fs_, full_name(trim_right(file_name)), model_record_length, lock, model_padding());
+}
 
 void DriverDisk::require_model_file(std::string_view file_name) const {
   check_model_file_name(file_name);
@@ -32,33 +52,22 @@ void DriverDisk::require_model_file(std::string_view file_name) const {
 }
 
 long DriverDisk::read_model_header(std::string_view file_name) {
-  require_model_file(file_name);
-  RecordFile file(fs_, full_name(trim_right(file_name)), model_record_length);
-  std::uintmax_t length = file.length_bytes();
-  std::string header = file.read(1).substr(0, std::min<std::uintmax_t>(length, record_size));
-  return count_of(header, records_in(length));
+  return count_of(open_models(file_name, LockMode::shared));
 }
 
 void DriverDisk::write_model_header(std::string_view file_name, long model_count) {
   check_model_file_name(file_name);
-  RecordFile file(fs_, full_name(trim_right(file_name)), model_record_length);
+  RecordFile file(fs_, full_name(trim_right(file_name)), model_record_length, LockMode::exclusive,
+                  model_padding());
   file.write(1, encode_model_header(model_count));
 }
 
 ModelRecord DriverDisk::read_model_record(std::string_view file_name, long k) {
-  require_model_file(file_name);
-  RecordFile file(fs_, full_name(trim_right(file_name)), model_record_length);
-  std::uintmax_t length = file.length_bytes();
-  std::uintmax_t offset = static_cast<std::uintmax_t>(k) * record_size;  // record k + 1
-  std::string record = file.read(k + 1);
-  std::size_t real = offset >= length ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(length - offset, record_size));
-  return decode_model(std::string_view(record).substr(0, real));
+  return decode_model(open_models(file_name, LockMode::shared).read(k + 1));
 }
 
 void DriverDisk::write_model_record(std::string_view file_name, long k, const ModelRecord& record) {
-  require_model_file(file_name);
-  RecordFile file(fs_, full_name(trim_right(file_name)), model_record_length);
-  file.write(k + 1, encode_model(record));
+  open_models(file_name, LockMode::exclusive).write(k + 1, encode_model(record));
 }
 
 void DriverDisk::create_model_file(std::string_view file_name) {
@@ -72,36 +81,50 @@ void DriverDisk::remove_model_file(std::string_view file_name) {
 }
 
 long DriverDisk::find_model(std::string_view file_name, std::string_view number20) {
-  std::string wanted = fill(number20, name_width);
-  ModelFile models(*this, file_name);
-  for (long k = 1; k <= models.count(); ++k)
-    if (models.model_number(k) == wanted) return k;
-  return 0;
+  RecordFile file = open_models(file_name, LockMode::shared);
+  return find_stored(file, 2, count_of(file), 0, fill(number20, name_width));
 }
 
-void DriverDisk::append_model(std::string_view file_name, const ModelRecord& record) {
-  require_model_file(file_name);
-  RecordFile file(fs_, full_name(trim_right(file_name)), model_record_length);
-  std::uintmax_t length = file.length_bytes();
-  long n = count_of(file.read(1).substr(0, std::min<std::uintmax_t>(length, record_size)), records_in(length));
+Change DriverDisk::append_model(std::string_view file_name, const ModelRecord& record) {
+  RecordFile file = open_models(file_name, LockMode::exclusive);
+  long n = count_of(file);
+  if (find_stored(file, 2, n, 0, fill(record.model_number, name_width)) != 0) return Change::duplicate;
   file.write(n + 2, encode_model(record));
   file.write(1, encode_model_header(n + 1));
+  return Change::done;
 }
 
 void DriverDisk::delete_model(std::string_view file_name, long k) {
-  require_model_file(file_name);
-  RecordFile file(fs_, full_name(trim_right(file_name)), model_record_length);
-  std::uintmax_t length = file.length_bytes();
-  long n = count_of(file.read(1).substr(0, std::min<std::uintmax_t>(length, record_size)), records_in(length));
-  require(k >= 1 && k <= n, code::bad_record_number);
-  for (long r = k + 2; r <= n + 1; ++r) file.write(r - 1, file.read(r));
-  file.write(1, encode_model_header(n - 1));
+  RecordFile file = open_models(file_name, LockMode::exclusive);
+  remove_record(file, count_of(file), k);
+}
+
+Change DriverDisk::update_model(std::string_view file_name, long k, std::string_view stored_number,
+                                const ModelRecord& record) {
+  RecordFile file = open_models(file_name, LockMode::exclusive);
+  long n = count_of(file);
+  long at = locate(file, n, k, stored_number);
+  if (at == 0) return Change::gone;
+  if (find_stored(file, 2, n, 0, fill(record.model_number, name_width), at) != 0) return Change::duplicate;
+  file.write(at + 1, encode_model(record));
+  return Change::done;
+}
+
+Change DriverDisk::delete_model(std::string_view file_name, long k, std::string_view stored_number) {
+  RecordFile file = open_models(file_name, LockMode::exclusive);
+  long n = count_of(file);
+  long at = locate(file, n, k, stored_number);
+  if (at == 0) return Change::gone;
+  remove_record(file, n, at);
+  return Change::done;
 }
 
 ModelFile::ModelFile(DriverDisk& disk, std::string_view file_name) {
   disk.require_model_file(file_name);
-  bytes_ = disk.files().read_all(disk.full_name(trim_right(file_name)));
-  count_ = count_of(stored_record(bytes_, 1), records_in(bytes_.size()));
+  RecordFile file(disk.files(), disk.full_name(trim_right(file_name)), model_record_length, LockMode::shared,
+                  model_padding());
+  count_ = count_of(file);
+  bytes_ = file.read_stored(1, count_ + 1);
 }
 
 ModelRecord ModelFile::record(long k) const {

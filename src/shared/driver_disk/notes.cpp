@@ -21,9 +21,7 @@ NoteDescriptions read_note_descriptions(FileSystem& fs) {
 }
 
 void write_note_descriptions(FileSystem& fs, const NoteDescriptions& notes) {
-  fs.require_file(notes_file);
-  RecordFile file(fs, notes_file, notes_record_length);
-  file.write(1, encode_note_descriptions(notes));
+  rewrite_record(fs, notes_file, notes_record_length, 1, encode_note_descriptions(notes));
 }
 
 }  // namespace vela::driver_disk

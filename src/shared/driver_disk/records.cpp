@@ -1,7 +1,9 @@
 // Texts, the model record and the headers as bytes.
+#include <algorithm>
 #include <cmath>
 
 #include "shared/driver_disk/driver_disk.h"
+#include "shared/driver_disk/find_stored.h"
 #include "shared/number_format.h"
 
 namespace vela::driver_disk {
@@ -70,6 +72,33 @@ long bounded_count(double value, long limit) {
   if (limit < 0) return 0;
   double whole = std::floor(value);
   return whole >= static_cast<double>(limit) ? limit : static_cast<long>(whole);
+}
+
+void require_countable(long count, int record_length) {
+  if (static_cast<std::size_t>(count) > counted_bytes_limit / static_cast<std::size_t>(record_length))
+    throw Error(code::out_of_memory, std::to_string(count) + " records");
+}
+
+const std::string& model_padding() {
+  static const std::string padding = encode_model(ModelRecord{});
+  return padding;
+}
+
+long find_stored(const RecordFile& file, long first, long n, std::size_t offset, std::string_view wanted,
+                 long except) {
+  constexpr long chunk = 256;
+  const std::size_t length = static_cast<std::size_t>(file.record_length());
+  for (long start = 0; start < n; start += chunk) {
+    long count = std::min(chunk, n - start);
+    std::string stored = file.read_stored(first + start, count);
+    for (long i = 0; i < count; ++i) {
+      long k = start + i + 1;
+      std::size_t at = static_cast<std::size_t>(i) * length + offset;
+      std::string field = at < stored.size() ? stored.substr(at, wanted.size()) : std::string();
+      if (k != except && fill(field, wanted.size()) == wanted) return k;
+    }
+  }
+  return 0;
 }
 
 bool is_model_file_name(std::string_view name) {

@@ -7,6 +7,22 @@ namespace vela::driver_disk {
 
 namespace {
 constexpr std::size_t shortest_list = 40;
+// More than the bytes of the longest list a search saves.
+constexpr std::size_t list_read_limit = 65536;
+
+std::string lines_of(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+}  // namespace
+
+bool listable(std::string_view stored_name) {
+  return stored_name.find_first_of("\"\r\n") == std::string_view::npos;
+}
+
+bool listable(const SearchListEntry& entry) {
+  return listable(entry.brand_name) && listable(entry.model_number);
 }
 
 std::string search_list_line(const SearchListEntry& entry) {
@@ -35,20 +51,26 @@ std::vector<std::string> box_criteria(double box_volume, double cut_off,
 void save_search_list(DriverDisk& disk, const std::vector<SearchListEntry>& entries,
                       const std::vector<std::string>& criteria) {
   disk.require_directory();
-  TextWriter list(disk.files(), disk.full_name(search_list_file));
-  for (const SearchListEntry& entry : entries) list.write_line(search_list_line(entry));
-  list.close();
-  TextWriter info(disk.files(), disk.full_name(search_criteria_file));
-  for (const std::string& text : criteria) info.write_line(criteria_line(text));
-  info.close();
+  std::vector<std::string> list_lines, criteria_lines;
+  for (const SearchListEntry& entry : entries)
+    if (listable(entry)) list_lines.push_back(search_list_line(entry));
+  for (const std::string& text : criteria) criteria_lines.push_back(criteria_line(text));
+  FileReplacement list(disk.files(), disk.full_name(search_list_file));
+  FileReplacement info(disk.files(), disk.full_name(search_criteria_file));
+  list.write(lines_of(list_lines));
+  info.write(lines_of(criteria_lines));
+  list.finish();
+  info.finish();
+  list.commit();
+  info.commit();
 }
 
 std::vector<SearchListEntry> read_search_list(DriverDisk& disk) {
-  std::string name = disk.full_name(search_list_file);
   std::vector<SearchListEntry> entries;
-  if (disk.files().read_all(name).size() < shortest_list) return entries;
-  TextReader reader(disk.files(), name);
-  while (!reader.eof()) {
+  std::string bytes = disk.files().read_start(disk.full_name(search_list_file), list_read_limit);
+  if (bytes.size() < shortest_list) return entries;
+  TextReader reader(std::move(bytes));
+  while (!reader.eof() && entries.size() < search_list_lines) {
     SearchListEntry entry;
     entry.brand_name = fill(reader.read_item(), name_width);
     if (reader.eof()) break;
