@@ -19,8 +19,13 @@ HeadlessPlatform& HeadlessPlatform::key(int code) {
   return *this;
 }
 
-HeadlessPlatform& HeadlessPlatform::idle(int polls) {
-  for (int i = 0; i < polls; ++i) script_.push_back({0, false});
+HeadlessPlatform& HeadlessPlatform::idle(int waits) {
+  for (int i = 0; i < waits; ++i) script_.push_back({0, false});
+  return *this;
+}
+
+HeadlessPlatform& HeadlessPlatform::pass_ms(int ms) {
+  if (ms > 0) script_.push_back({0, false, false, ms});
   return *this;
 }
 
@@ -46,19 +51,38 @@ HeadlessPlatform& HeadlessPlatform::type_ahead(std::string_view text) {
   return *this;
 }
 
-int HeadlessPlatform::wait_for_key(int) {
+int HeadlessPlatform::wait_for_key(int timeout_ms) {
   ++polls_;
+  timeouts_.push_back(timeout_ms);
   host_time_ += seconds_per_poll_;
   if (!type_ahead_.empty()) {
     int k = type_ahead_.front();
     type_ahead_.pop_front();
     return k;
   }
-  if (script_.empty()) throw ScriptEnded{};
-  Item item = script_.front();
-  script_.pop_front();
-  buffer_busy_keys();
-  return item.key;
+  for (;;) {
+    if (script_.empty()) throw ScriptEnded{};
+    Item& item = script_.front();
+    if (item.key == 0 && item.pass_ms > 0) {
+      // Time passing: the wait ends at its deadline if that comes first.
+      if (timeout_ms >= 0 && timeout_ms <= item.pass_ms) {
+        item.pass_ms -= timeout_ms;
+        now_ms_ += timeout_ms;
+        if (item.pass_ms == 0) script_.pop_front();
+        return 0;
+      }
+      // The time runs out before the deadline: the wait goes on.
+      now_ms_ += item.pass_ms;
+      if (timeout_ms >= 0) timeout_ms -= item.pass_ms;
+      script_.pop_front();
+      continue;
+    }
+    Item taken = item;
+    script_.pop_front();
+    buffer_busy_keys();
+    if (taken.key == 0 && timeout_ms > 0) now_ms_ += timeout_ms;
+    return taken.key;
+  }
 }
 
 int HeadlessPlatform::check_key() {

@@ -22,8 +22,12 @@ class HeadlessPlatform : public Platform {
   // Keys typed while the program waits, one per poll.
   HeadlessPlatform& type(std::string_view text);
   HeadlessPlatform& key(int code);
-  // Polls that find no key.
-  HeadlessPlatform& idle(int polls);
+  // Waits that run out without a key: each ends at its deadline (a wait
+  // without one returns at once, as after a wake-up).
+  HeadlessPlatform& idle(int waits);
+  // Time that passes without a key: waits end at their deadlines within it,
+  // and the time left over carries into the next wait.
+  HeadlessPlatform& pass_ms(int ms);
   // Keys typed while a long computation runs (seen by check_key too).
   HeadlessPlatform& key_during_work(int code);
   // Keys already waiting in the buffer: discarded when a field begins.
@@ -33,6 +37,8 @@ class HeadlessPlatform : public Platform {
   HeadlessPlatform& type_while_busy(std::string_view text);
 
   int check_key() override;
+  std::int64_t now_ms() const override { return now_ms_; }
+  int ms_to_next_second() const override { return 1000 - static_cast<int>(now_ms_ % 1000); }
   void discard_keys() override;
   void bell() override { ++bells_; }
   void present() override { ++presents_; }
@@ -48,6 +54,8 @@ class HeadlessPlatform : public Platform {
 
   int bells() const { return bells_; }
   long polls() const { return polls_; }
+  // The timeout of every wait so far, in order.
+  const std::vector<int>& timeouts() const { return timeouts_; }
   bool script_done() const { return script_.empty() && type_ahead_.empty(); }
   const std::vector<std::string>& started() const { return started_; }
 
@@ -58,13 +66,14 @@ class HeadlessPlatform : public Platform {
   std::string row_trimmed(int row) const;
 
  protected:
-  int wait_for_key(int wait_ms) override;
+  int wait_for_key(int timeout_ms) override;
 
  private:
   struct Item {
-    int key;  // 0: an idle poll
+    int key;  // 0: no key (a wait that runs out, or time passing)
     bool during_work = false;
     bool while_busy = false;
+    int pass_ms = 0;  // for no key: the time that passes; 0 runs one wait out
   };
   void buffer_busy_keys();
   std::deque<Item> script_;
@@ -72,6 +81,8 @@ class HeadlessPlatform : public Platform {
   int bells_ = 0;
   int presents_ = 0;
   long polls_ = 0;
+  std::int64_t now_ms_ = 0;
+  std::vector<int> timeouts_;
   bool color_ = true;
   std::time_t host_time_ = 0;
   int seconds_per_poll_ = 0;

@@ -3,6 +3,7 @@
 // graphics screens, the keyboard, the bell, the printer, the clock, the files
 // and the hand-over to another program. A terminal backend and a headless
 // backend implement it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,11 +16,8 @@
 
 namespace vela {
 
-// Milliseconds a poll waits for a key: the line editor's 56 polls per blink
-// make about half a second. The clock variant of the editor blinks every 6
-// polls, so its polls wait longer.
-inline constexpr int standard_poll_ms = 9;
-inline constexpr int clock_poll_ms = 84;
+// The timeout of a wait that lasts until a key comes.
+inline constexpr int no_deadline = -1;
 
 class Platform {
  public:
@@ -47,10 +45,14 @@ class Platform {
   Clock& clock() { return clock_; }
   Printer& printer() { return printer_; }
 
-  // One keyboard poll for a program that waits for input: the key code of a
-  // waiting key, or 0 after a short wait with none. The wait ends as soon as
-  // a key comes.
-  int poll_key(int wait_ms = standard_poll_ms) { return wait_for_key(wait_ms); }
+  // Waits for a key, the program sleeping meanwhile: the key code, or 0 when
+  // `timeout_ms` passed without one (no_deadline: no time limit). A wait may
+  // also end early with 0 (a resize, a signal), so callers loop.
+  int poll_key(int timeout_ms = no_deadline) { return wait_for_key(timeout_ms); }
+  // A steady clock in milliseconds, for the deadlines of blinks and waits.
+  virtual std::int64_t now_ms() const = 0;
+  // Milliseconds until the system clock's next second begins (1 to 1000).
+  virtual int ms_to_next_second() const = 0;
   // A check without waiting, for long computations that watch for Escape.
   virtual int check_key() = 0;
   // Throws away every keystroke already waiting.
@@ -69,7 +71,7 @@ class Platform {
   [[noreturn]] virtual void return_to_system() = 0;
 
  protected:
-  virtual int wait_for_key(int wait_ms) = 0;
+  virtual int wait_for_key(int timeout_ms) = 0;
   // Fails with 53 unless the program directory holds the named program.
   std::filesystem::path program_path(std::string_view name) const;
 

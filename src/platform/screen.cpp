@@ -61,7 +61,8 @@ std::string Screen::text(int row, int col, int length) const {
 TextScreen::TextScreen() { clear(); }
 
 void TextScreen::clear() {
-  cells_.fill(Cell{' ', static_cast<std::uint8_t>(fg()), static_cast<std::uint8_t>(bg())});
+  blank_ = Cell{' ', static_cast<std::uint8_t>(fg()), static_cast<std::uint8_t>(bg())};
+  cells_.fill(blank_);
   home();
   changed();
 }

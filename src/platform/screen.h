@@ -84,12 +84,16 @@ class TextScreen final : public Screen {
   TextScreen();
   void clear() override;
   Cell cell(int row, int col) const override;
+  // The blank cell of the last clear: its colours are the screen's own pair,
+  // which most cells carry.
+  const Cell& blank() const { return blank_; }
 
  protected:
   void put_cell(int row, int col, const Cell& cell) override;
 
  private:
   std::array<Cell, screen_rows * screen_cols> cells_{};
+  Cell blank_;
 };
 
 }  // namespace vela

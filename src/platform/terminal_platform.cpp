@@ -94,15 +94,26 @@ class TerminalPlatform final : public Platform {
 
   ~TerminalPlatform() override { restore_terminal(); }
 
-  int wait_for_key(int wait_ms) override {
+  int wait_for_key(int timeout_ms) override {
     check_end_signal();
     present();
-    wtimeout(stdscr, wait_ms);
+    wtimeout(stdscr, timeout_ms < 0 ? -1 : timeout_ms);
     return read_key();
   }
 
+  std::int64_t now_ms() const override { return clock_ms(CLOCK_MONOTONIC); }
+
+  int ms_to_next_second() const override {
+    return 1000 - static_cast<int>(clock_ms(CLOCK_REALTIME) % 1000);
+  }
+
+  // Long computations call this for every step: the terminal itself is only
+  // asked every few milliseconds, by a clock read that needs no system call.
   int check_key() override {
     check_end_signal();
+    std::int64_t now = clock_ms(CLOCK_MONOTONIC_COARSE);
+    if (now - last_key_check_ < key_check_interval_ms) return key::none;
+    last_key_check_ = now;
     struct pollfd pfd{STDIN_FILENO, POLLIN, 0};
     if (::poll(&pfd, 1, 0) <= 0) return key::none;
     wtimeout(stdscr, 0);
@@ -144,6 +155,7 @@ class TerminalPlatform final : public Platform {
       clearok(curscr, TRUE);
     }
     if (screen().version() == shown_version_ && !cursor_changed()) return;
+    use_default_pair_of(shown_graphics_ ? Cell{} : text_screen().blank());
     if (shown_graphics_) {
       graphics_view_.present(graphics(), [this](int r, int c, char32_t ch) {
         draw_char(r, c, Cell{0, 7, 0}, ch);
@@ -210,6 +222,12 @@ class TerminalPlatform final : public Platform {
     return terminal_keys::pc_key_code(static_cast<int>(ch), kind == KEY_CODE_YES);
   }
 
+  static std::int64_t clock_ms(clockid_t id) {
+    struct timespec t{};
+    ::clock_gettime(id, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+  }
+
   static bool window_too_small() { return LINES < screen_rows || COLS < screen_cols; }
 
   // After a resize the terminal's contents are unknown: every cell is sent again.
@@ -240,10 +258,29 @@ class TerminalPlatform final : public Platform {
   // the 63 pairs such terminals offer hold 63 of the 64 combinations instead
   // of running out among the 128 CGA ones. Past the last pair the terminal's
   // default pair is used.
-  short pair_for(int fg, int bg) {
+  // The terminal colours of a CGA pair, as pair_for takes them apart.
+  std::pair<short, short> terminal_colors(int fg, int bg) const {
     short f = cga_to_curses[fg & 7];
     if (bright_colors_ && fg >= 8) f = static_cast<short>(f + 8);
-    short b = cga_to_curses[bg & 7];
+    return {f, cga_to_curses[bg & 7]};
+  }
+
+  // The screen's own colours become the terminal's default pair, so that the
+  // cells most of the screen is made of need no colour changes, and nothing
+  // is sent to restore the colours after an update.
+  void use_default_pair_of(const Cell& blank) {
+    if (!color_) return;
+    auto colors = terminal_colors(blank.fg & 15, blank.bg & 7);
+    if (colors == default_colors_) return;
+    default_colors_ = colors;
+    assume_default_colors(colors.first, colors.second);
+    shown_.fill(Cell{0, 255, 255});
+    clearok(curscr, TRUE);
+  }
+
+  short pair_for(int fg, int bg) {
+    auto [f, b] = terminal_colors(fg, bg);
+    if (std::pair{f, b} == default_colors_) return 0;
     int key = f * 8 + b;
     auto it = pairs_.find(key);
     if (it != pairs_.end()) return it->second;
@@ -288,7 +325,10 @@ class TerminalPlatform final : public Platform {
     cursor_row_ = screen().row();
     cursor_col_ = screen().col();
     curs_set(cursor_shown_ ? 1 : 0);
-    wmove(stdscr, cursor_row_ - 1, cursor_col_ - 1);
+    // A hidden cursor is left where the last update put it: moving it back
+    // after every update would cost bytes and show nothing.
+    leaveok(stdscr, cursor_shown_ ? FALSE : TRUE);
+    if (cursor_shown_) wmove(stdscr, cursor_row_ - 1, cursor_col_ - 1);
   }
 
   void show_too_small() {
@@ -304,6 +344,8 @@ class TerminalPlatform final : public Platform {
     wrefresh(stdscr);
   }
 
+  static constexpr int key_check_interval_ms = 5;
+  std::int64_t last_key_check_ = 0;
   bool color_ = false;
   bool bright_colors_ = false;
   bool too_small_shown_ = false;
@@ -315,6 +357,7 @@ class TerminalPlatform final : public Platform {
   bool cursor_shown_ = false;
   int cursor_row_ = 0, cursor_col_ = 0;
   std::map<int, short> pairs_;
+  std::pair<short, short> default_colors_{-2, -2};  // none chosen yet
 };
 
 }  // namespace

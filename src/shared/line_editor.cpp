@@ -1,5 +1,8 @@
 #include "shared/line_editor.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/keys.h"
 #include "shared/screen_frame.h"
 #include "shared/session.h"
@@ -12,8 +15,7 @@ class LineEditor {
   LineEditor(Session& s, std::string text, int max_length)
       : s_(s), screen_(s.screen()), left_(std::move(text)),
         max_length_(max_length == 0 ? default_max_length : max_length),
-        blink_reset_(s.variant() == EditorVariant::clock ? clock_blink_reset
-                                                         : standard_blink_reset) {}
+        next_flip_(s.platform().now_ms()) {}
 
   EditResult run() {
     s_.platform().discard_keys();
@@ -77,19 +79,26 @@ class LineEditor {
     screen_.locate(row, col);
   }
 
+  // Sleeps until a key comes, waking only for the next flip of the mark and,
+  // in the clock variant, the clock's next second.
   int next_key() {
+    Platform& p = s_.platform();
+    const bool clock = s_.variant() == EditorVariant::clock;
     for (;;) {
-      if (--blink_counter_ < 0) {
+      std::int64_t now = p.now_ms();
+      if (now >= next_flip_) {
         blink_phase_ ^= 1;
-        blink_counter_ = blink_reset_;
+        // A late wake-up keeps the rhythm rather than flipping twice at once.
+        next_flip_ += cursor_blink_ms * ((now - next_flip_) / cursor_blink_ms + 1);
         int row = screen_.row(), col = screen_.col();
         screen_.write_char(blink_phase_ ? '_' : ' ');
         screen_.locate(row, col);
       }
-      int k = s_.platform().poll_key(s_.variant() == EditorVariant::clock ? clock_poll_ms
-                                                                          : standard_poll_ms);
+      int wait = static_cast<int>(next_flip_ - now);
+      if (clock) wait = std::min(wait, p.ms_to_next_second());
+      int k = p.poll_key(wait);
       if (k != key::none) return k;
-      if (s_.variant() == EditorVariant::clock) draw_clock(s_);
+      if (clock) draw_clock(s_);
     }
   }
 
@@ -109,8 +118,7 @@ class LineEditor {
   Screen& screen_;
   std::string left_, right_;
   int max_length_;
-  int blink_reset_;
-  int blink_counter_ = 0;
+  std::int64_t next_flip_;
   int blink_phase_ = 0;
 };
 

@@ -15,9 +15,9 @@ struct EditResult {
   bool up = false;
 };
 
-// Blink reset values of the editor variants (polls between two flips, less one).
-inline constexpr int standard_blink_reset = 55;
-inline constexpr int clock_blink_reset = 5;
+// Milliseconds between two flips of the cursor mark, in every variant: the
+// mark changes about twice a second.
+inline constexpr int cursor_blink_ms = 504;
 inline constexpr int default_max_length = 245;
 
 // Edits `text` at the cursor; max_length 0 means 245. The variant of the

@@ -1,5 +1,7 @@
 #include "startup/digit_editor.h"
 
+#include <cstdint>
+
 #include "platform/keys.h"
 
 namespace vela::startup {
@@ -8,16 +10,19 @@ DigitResult edit_digit(Session& s, char digit) {
   Screen& screen = s.screen();
   s.normal();
   s.platform().discard_keys();
-  int counter = 0;
+  Platform& p = s.platform();
+  // The rhythm starts once per digit position; keys that are not answers do
+  // not restart it.
+  const std::int64_t start = p.now_ms();
   for (;;) {
     const int row = screen.row(), col = screen.col();
     int k = key::none;
     while (k == key::none) {
-      if (counter == 0) counter = 2 * digit_blink_polls;
-      screen.write_char(static_cast<std::uint8_t>(counter > digit_blink_polls ? '_' : digit));
+      std::int64_t elapsed = p.now_ms() - start;
+      bool mark = (elapsed / digit_blink_ms) % 2 == 0;
+      screen.write_char(static_cast<std::uint8_t>(mark ? '_' : digit));
       screen.locate(row, col);
-      k = s.platform().poll_key();
-      if (k == key::none) --counter;
+      k = p.poll_key(static_cast<int>(digit_blink_ms - elapsed % digit_blink_ms));
     }
     DigitResult r{digit};
     if (k >= '0' && k <= '9') {

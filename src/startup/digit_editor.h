@@ -4,8 +4,9 @@
 
 namespace vela::startup {
 
-// Polls between two flips of the blinking digit position.
-inline constexpr int digit_blink_polls = 30;
+// Milliseconds between two flips of the blinking digit position: "_" first,
+// then the digit.
+inline constexpr int digit_blink_ms = 270;
 
 struct DigitResult {
   char digit;  // the typed digit, or the digit as it was

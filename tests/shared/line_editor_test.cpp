@@ -109,36 +109,53 @@ TEST_F(Editor, TheClockVariantIgnoresCursorUpAndShowsTheTime) {
 }
 
 TEST_F(Editor, StoredNumberStartsTheFieldWithTheCursorAfterIt) {
-  p.idle(1);
   edit_until_script_ends(" 12.5", 10);
   EXPECT_EQ(p.text(5, 10, 7), " 12.5_ ");
   EXPECT_EQ(p.screen().col(), 15);
 }
 
-TEST_F(Editor, TheMarkBlinksEvery56PollsOrEvery6InTheClockVariant) {
-  // The script ending is itself a poll: `idle` polls plus one.
+TEST_F(Editor, TheMarkFlipsEveryBlinkPeriodWhateverTheWaitsInBetween) {
+  // The clock variant also wakes at every second of the clock; the mark keeps
+  // the same rhythm.
   const std::tuple<EditorVariant, int, char> cases[] = {
-      {EditorVariant::standard, 55, '_'}, {EditorVariant::standard, 56, ' '},
-      {EditorVariant::standard, 112, '_'}, {EditorVariant::hooked, 56, ' '},
-      {EditorVariant::clock, 5, '_'},     {EditorVariant::clock, 6, ' '},
-      {EditorVariant::clock, 12, '_'},
+      {EditorVariant::standard, 0, '_'},    {EditorVariant::standard, 503, '_'},
+      {EditorVariant::standard, 504, ' '},  {EditorVariant::standard, 1008, '_'},
+      {EditorVariant::hooked, 504, ' '},    {EditorVariant::clock, 503, '_'},
+      {EditorVariant::clock, 504, ' '},     {EditorVariant::clock, 5039, ' '},
+      {EditorVariant::clock, 5040, '_'},
   };
-  for (auto [variant, polls, mark] : cases) {
+  for (auto [variant, ms, mark] : cases) {
     HeadlessPlatform fresh(dir.path());
-    fresh.idle(polls);
+    fresh.pass_ms(ms);
     Session session(fresh, variant);
     session.screen().locate(5, 10);
     try {
       edit_line(session, "", 5);
     } catch (const ScriptEnded&) {
     }
-    EXPECT_EQ(fresh.text(5, 10, 1)[0], mark) << static_cast<int>(variant) << " " << polls;
+    EXPECT_EQ(fresh.text(5, 10, 1)[0], mark) << static_cast<int>(variant) << " " << ms;
+  }
+}
+
+TEST_F(Editor, AnIdleFieldSleepsUntilItsNextDeadline) {
+  // Ten seconds idle: the standard editor wakes once per flip, the clock
+  // variant also once per second; never a wait without a deadline reason.
+  for (auto [variant, most] : {std::pair{EditorVariant::standard, 21}, {EditorVariant::clock, 32}}) {
+    HeadlessPlatform fresh(dir.path());
+    fresh.pass_ms(10000);
+    Session session(fresh, variant);
+    session.screen().locate(5, 10);
+    try {
+      edit_line(session, "", 5);
+    } catch (const ScriptEnded&) {
+    }
+    EXPECT_LE(static_cast<int>(fresh.timeouts().size()), most) << static_cast<int>(variant);
+    for (int t : fresh.timeouts()) EXPECT_GT(t, 0);
   }
 }
 
 TEST_F(Editor, KeysDoNotRestartTheBlinkRhythm) {
-  // Typed keys count as polls; after 56 polls in all the mark has turned blank.
-  p.idle(30).type("a").idle(25);
+  p.pass_ms(300).type("a").pass_ms(204);
   edit_until_script_ends("", 5);
   EXPECT_EQ(p.text(5, 10, 2), "a ");
 }

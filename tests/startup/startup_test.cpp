@@ -71,12 +71,12 @@ TEST_F(Startup, DateScreenShowsTheClockDateInItsFrame) {
   EXPECT_EQ(date_line(), "Date: _6/15/1990");  // month tens blinks first
 }
 
-TEST_F(Startup, DigitPositionBlinksThirtyPollsEach) {
-  for (auto [polls, shown] : {std::pair{29, '_'}, {30, '0'}, {59, '0'}, {60, '_'}}) {
+TEST_F(Startup, DigitPositionShowsTheMarkThenTheDigitForTheSameTime) {
+  for (auto [ms, shown] : {std::pair{269, '_'}, {270, '0'}, {539, '0'}, {540, '_'}}) {
     HeadlessPlatform fresh(dir.path());
-    fresh.type(" ").idle(polls);
+    fresh.type(" ").pass_ms(ms);
     test::run_headless(fresh, startup::run);
-    EXPECT_EQ(fresh.text(12, 39, 1), std::string(1, shown)) << polls << " polls";
+    EXPECT_EQ(fresh.text(12, 39, 1), std::string(1, shown)) << ms << " ms";
   }
 }
 
