@@ -94,10 +94,21 @@ class TerminalPlatform final : public Platform {
 
   ~TerminalPlatform() override { restore_terminal(); }
 
+  // Sleeps in poll() until the terminal has input or the timeout passes, so
+  // that a signal (an end signal, a resize) wakes the wait at once. Keys the
+  // terminal library already holds are taken first.
   int wait_for_key(int timeout_ms) override {
     check_end_signal();
     present();
-    wtimeout(stdscr, timeout_ms < 0 ? -1 : timeout_ms);
+    wtimeout(stdscr, 0);
+    int k = read_key();
+    if (k != key::none) return k;
+    struct pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    int ready = ::poll(&pfd, 1, timeout_ms < 0 ? -1 : timeout_ms);
+    check_end_signal();
+    if (ready <= 0) return key::none;
+    // The terminal is gone: end as a hang-up does, instead of waking for ever.
+    if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(pfd.revents & POLLIN)) end_program(SIGHUP);
     return read_key();
   }
 
@@ -200,12 +211,14 @@ class TerminalPlatform final : public Platform {
 
  private:
   void check_end_signal() {
-    if (pending_end_signal) {
-      int sig = pending_end_signal;
-      restore_terminal();
-      std::_Exit(128 + sig);
-    }
+    if (pending_end_signal) end_program(pending_end_signal);
   }
+
+  [[noreturn]] static void end_program(int sig) {
+    restore_terminal();
+    std::_Exit(128 + sig);
+  }
+
 
   int read_key() {
     wint_t ch = 0;
