@@ -230,7 +230,7 @@ TEST_F(Editor, OnTheGraphicsScreenTypedTextBecomesPixelsUnderTheStatusLine) {
   draw_status_line(g, "Sealed System Design", "Select Graph", StatusTag::plain);
   g.platform().graphics().line(0, 12, 639, 12);
   g.screen().write_at(23, 22, "Enter Vb (L): ");
-  p.type("12.5").idle(3).key(key::left).idle(2);
+  p.type("12.5").pass_ms(100).key(key::left).pass_ms(100);
   try {
     edit_line(g, "", 0);
   } catch (const ScriptEnded&) {
