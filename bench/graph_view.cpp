@@ -3,9 +3,11 @@
 // graph (box, dotted grid, labels, a curve) and a vertical read-out line that
 // keys move.
 //
-// Keys: right or F2 moves the line one pixel column right, left or F1 one
-// left; t shows a full text screen until the next key; s writes the screen's
+// It waits for keys as a prompt does, with a blinking cursor after the
+// prompt (--no-blink leaves it out, to count what a move alone sends). Keys: right and left move the line one pixel column, F2 and F1
+// one step of the graph's frequencies (as the read-out moves); t shows a full text screen until the next key; s writes the screen's
 // image to graph_view.img in the current directory; Escape or q ends.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -16,6 +18,9 @@
 namespace {
 
 using vela::GraphicsScreen;
+
+// The frequency of step i of the graph, 20 steps per octave from 10 Hz.
+double frequency(int i) { return std::pow(2.0, i / 20.0) * 10; }
 
 int column_of(double hz) { return static_cast<int>(std::log(hz / 10) / std::log(10.0) * 220 + 200); }
 
@@ -42,7 +47,7 @@ void draw_graph(GraphicsScreen& g) {
   g.write_at(25, 22, "Date: 12-23-2026");
   // A vented box response: rising 24 dB per octave below 30 Hz, flat above.
   for (int i = 0; i <= 134; ++i) {
-    double hz = std::pow(2.0, i / 20.0) * 10;
+    double hz = frequency(i);
     double db = -40 * std::log10(std::sqrt(1 + std::pow(30 / hz, 8)));
     db = std::max(-10.0, std::min(4.0, db + 2 * std::sin(i / 9.0)));
     int x = i == 134 ? 639 : column_of(hz);
@@ -63,19 +68,29 @@ void fill_text_screen(vela::Screen& s) {
   }
 }
 
+bool blink = true;
+
 void run(vela::Platform& p) {
   p.select_graphics_mode();
   GraphicsScreen& g = p.graphics();
   draw_graph(g);
-  int x = 420;
+  int index = 67;  // 100 Hz
+  int x = column_of(frequency(index));
   vela::PixelBlock saved = g.get(x, 20, x, 160);
   g.line(x, 20, x, 160);
-  for (;;) {
-    int k = p.poll_key(1000);
+  // Polls the way the line editor waits at a prompt, with its cursor
+  // blinking after the prompt every 56 polls.
+  for (long poll = 0;; ++poll) {
+    if (blink && poll % 56 == 0) g.write_at(23, 44, poll % 112 ? " " : "_");
+    int k = p.poll_key();
     int step = 0;
     if (k == vela::key::escape || k == 'q') return;
-    if (k == vela::key::right || k == vela::key::f2) step = 1;
-    if (k == vela::key::left || k == vela::key::f1) step = -1;
+    if (k == vela::key::right) step = 1;
+    if (k == vela::key::left) step = -1;
+    if (k == vela::key::f2 || k == vela::key::f1) {
+      index = std::clamp(index + (k == vela::key::f2 ? 1 : -1), 1, 133);
+      step = column_of(frequency(index)) - x;
+    }
     if (k == 's') {
       std::ofstream("graph_view.img", std::ios::binary)
           .write(reinterpret_cast<const char*>(g.image().data()), g.image().size());
@@ -84,7 +99,7 @@ void run(vela::Platform& p) {
       vela::GraphicsImage image = g.image();
       p.select_text_mode();
       fill_text_screen(p.screen());
-      while (p.poll_key(1000) == vela::key::none) {
+      while (p.poll_key() == vela::key::none) {
       }
       p.select_graphics_mode();
       g.load_image(image);
@@ -100,4 +115,7 @@ void run(vela::Platform& p) {
 
 }  // namespace
 
-int main() { return vela::run_on_terminal("graph_view", run); }
+int main(int argc, char** argv) {
+  blink = !(argc > 1 && std::string(argv[1]) == "--no-blink");
+  return vela::run_on_terminal("graph_view", run);
+}

@@ -70,10 +70,11 @@ for lines in 26 25; do
   sleep 0.5  # the program's first frame; the polling below waits for the rest
   xdotool key s
   expect_picture $rows "80x$lines, cells ${cw}x$ch, first frame"
-  rm -f "$work/graph_view.img"
+  mv "$work/graph_view.img" "$work/first.img"
   for _ in 1 2 3 4 5 6 7; do xdotool key Right; done
   xdotool key s
   expect_picture $rows "80x$lines, line moved 7 columns"
+  ! cmp -s "$work/first.img" "$work/graph_view.img" || fail "the line did not move"
   xdotool key q
   wait "$xterm_pid" || true
   xterm_pid=""
