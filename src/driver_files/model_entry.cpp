@@ -23,54 +23,32 @@ constexpr int value_length = 10;
 
 enum class PreStep { none, blank_hint, hint, blank_hint_and_efficiency, efficiency };
 
-struct Conversion {
-  char suffix;  // upper case; 0 for none
-  float (*convert)(float);
-  int places;
-};
-
 struct FieldRule {
   PreStep pre_step;
   std::string_view hint;  // printed at (23, 1) for PreStep::hint
-  Conversion conversion;
 };
-
-// The conversions work in single precision, as the values they give are
-// singles.
-float cubic_feet_to_litres(float x) { return x * 28.32861f; }
-float square_inches_to_square_metres(float x) { return x / 1550.0f; }
-float cubic_inches_to_cubic_centimetres(float x) { return x * 16.387f; }
-float inches_to_millimetres(float x) { return x * 25.4f; }
-float spl_to_percent(float x) {
-  float pressure = std::pow(10.0f, x / 20.0f) * 2e-5f;
-  return pressure * pressure * 1.543401f;
-}
 
 constexpr std::string_view spl_hint = "To enter value in SPL (dB), place D or d after value and press ENTER.        ";
 
 // One rule per numeric field, in record order.
 const FieldRule rules[driver_disk::field_count] = {
-    {PreStep::none, {}, {}},  // Fs
-    {PreStep::none, {}, {}},  // Qts
-    {PreStep::none, {}, {}},  // Qes
-    {PreStep::blank_hint, {}, {}},  // Qms
-    {PreStep::hint, "To enter value in CUBIC FEET, place F or f after value and press ENTER.     ",
-     {'F', cubic_feet_to_litres, 1}},
-    {PreStep::hint, "To enter value in SQUARE INCHES, place I or i after value and press ENTER.   ",
-     {'I', square_inches_to_square_metres, 4}},
-    {PreStep::blank_hint, {}, {}},  // Re
-    {PreStep::hint, "To enter value in CUBIC INCHES, place I or i after value and press ENTER.    ",
-     {'I', cubic_inches_to_cubic_centimetres, 1}},
-    {PreStep::hint, "To enter value in INCHES, place I or i after value and press ENTER.          ",
-     {'I', inches_to_millimetres, 1}},
-    {PreStep::blank_hint, {}, {}},                 // Pe
-    {PreStep::blank_hint_and_efficiency, {}, {}},  // Le
-    {PreStep::efficiency, spl_hint, {'D', spl_to_percent, 2}},
-    {PreStep::blank_hint_and_efficiency, {}, {}},  // EBP
-    {PreStep::none, {}, {}},
-    {PreStep::none, {}, {}},
-    {PreStep::none, {}, {}},
-    {PreStep::none, {}, {}},
+    {PreStep::none, {}},        // Fs
+    {PreStep::none, {}},        // Qts
+    {PreStep::none, {}},        // Qes
+    {PreStep::blank_hint, {}},  // Qms
+    {PreStep::hint, "To enter value in CUBIC FEET, place F or f after value and press ENTER.     "},
+    {PreStep::hint, "To enter value in SQUARE INCHES, place I or i after value and press ENTER.   "},
+    {PreStep::blank_hint, {}},  // Re
+    {PreStep::hint, "To enter value in CUBIC INCHES, place I or i after value and press ENTER.    "},
+    {PreStep::hint, "To enter value in INCHES, place I or i after value and press ENTER.          "},
+    {PreStep::blank_hint, {}},                 // Pe
+    {PreStep::blank_hint_and_efficiency, {}},  // Le
+    {PreStep::efficiency, spl_hint},
+    {PreStep::blank_hint_and_efficiency, {}},  // EBP
+    {PreStep::none, {}},
+    {PreStep::none, {}},
+    {PreStep::none, {}},
+    {PreStep::none, {}},
 };
 
 const FieldRule& rule_of(Field f) { return rules[static_cast<std::size_t>(f)]; }
@@ -104,7 +82,7 @@ void pre_step(Session& s, Field f, driver_disk::ModelRecord& r) {
 // A value typed with the field's unit letter is converted and shown
 // converted before it is read.
 double typed_value(Session& s, Field f, const std::string& typed) {
-  std::optional<float> converted = converted_value(f, typed);
+  std::optional<float> converted = driver_disk::converted_value(f, typed);
   if (!converted) return numeric_value(typed);
   std::string text = number_text(*converted);
   FormPosition p = value_position(f);
@@ -146,15 +124,6 @@ std::vector<EntryField> entry_fields(Session& s, driver_disk::ModelRecord& r) {
 }
 
 }  // namespace
-
-std::optional<float> converted_value(Field f, std::string_view typed) {
-  const Conversion& c = rule_of(f).conversion;
-  if (c.suffix == 0 || typed.empty() ||
-      std::toupper(static_cast<unsigned char>(typed.back())) != c.suffix)
-    return std::nullopt;
-  float x = static_cast<float>(numeric_value(typed.substr(0, typed.size() - 1)));
-  return round_places_single(c.convert(x), c.places);
-}
 
 bool model_entry(Session& s, driver_disk::ModelRecord& r) {
   return enter_fields(s, entry_fields(s, r)) == FieldsEnd::done;

@@ -70,4 +70,49 @@ std::uint8_t from_unicode(char32_t ch) {
   return '?';
 }
 
+namespace {
+
+// The code point starting at text[i], advancing i; -1 for a malformed
+// sequence (overlong forms and surrogates included).
+long next_code_point(std::string_view text, std::size_t& i) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char lead = byte(i++);
+  if (lead < 0x80) return lead;
+  int extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
+  if (extra < 0 || lead >= 0xF5) return -1;
+  long cp = lead & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return -1;
+    cp = (cp << 6) | (byte(i++) & 0x3F);
+  }
+  static constexpr long lowest[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < lowest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+  return cp;
+}
+
+}  // namespace
+
+std::optional<std::string> from_utf8(std::string_view utf8_text) {
+  std::string out;
+  out.reserve(utf8_text.size());
+  for (std::size_t i = 0; i < utf8_text.size();) {
+    long cp = next_code_point(utf8_text, i);
+    if (cp < 0) return std::nullopt;
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+      continue;
+    }
+    std::uint8_t code = from_unicode(static_cast<char32_t>(cp));
+    if (code == '?') return std::nullopt;
+    out.push_back(static_cast<char>(code));
+  }
+  return out;
+}
+
+bool valid_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();)
+    if (next_code_point(text, i) < 0) return false;
+  return true;
+}
+
 }  // namespace vela::cp437

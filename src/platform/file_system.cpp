@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -445,11 +446,17 @@ void RecordFile::pad_to(long long offset) {
 }
 
 void RecordFile::write(long n, std::string_view bytes) {
-  require(n >= 1 && n <= 16777215, code::bad_record_number);
+  write_records(n, bytes.substr(0, static_cast<std::size_t>(record_length_)));
+}
+
+void RecordFile::write_records(long first, std::string_view bytes) {
+  const std::size_t length = static_cast<std::size_t>(record_length_);
+  const long count = static_cast<long>(std::max<std::size_t>(1, (bytes.size() + length - 1) / length));
+  require(first >= 1 && first + count - 1 <= 16777215, code::bad_record_number);
   fs_.check_fault(FileOp::write, path_);
-  std::string record(bytes.substr(0, static_cast<std::size_t>(record_length_)));
-  record.resize(static_cast<std::size_t>(record_length_), ' ');
-  off_t offset = static_cast<off_t>(n - 1) * record_length_;
+  std::string record(bytes);
+  record.resize(static_cast<std::size_t>(count) * length, ' ');
+  off_t offset = static_cast<off_t>(first - 1) * record_length_;
   pad_to(offset);
   std::size_t done = 0;
   while (done < record.size()) {

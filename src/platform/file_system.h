@@ -139,6 +139,9 @@ class RecordFile {
   std::string read_stored(long first, long count) const;
   // Writes record n, padding with blanks or cutting to the record length.
   void write(long n, std::string_view bytes);
+  // Writes records first on at once from `bytes`, a last partial record
+  // padded with blanks.
+  void write_records(long first, std::string_view bytes);
   std::uintmax_t length_bytes() const;
   // Records the file holds, a partial last record counted.
   long record_count() const;

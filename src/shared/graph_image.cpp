@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 
 #include "platform/error.h"
@@ -41,12 +42,21 @@ void save_graph_image(FileSystem& files, std::string_view dos_name, const Graphi
 }
 
 void load_graph_bytes(std::string_view bytes, GraphicsScreen& screen) {
-  require(bytes.size() >= graph_header_bytes, code::bad_file_mode);
+  auto damaged = [](std::string what) { throw Error(code::bad_file_mode, std::move(what)); };
+  if (bytes.size() < graph_header_bytes)
+    damaged(std::to_string(bytes.size()) + " bytes, shorter than the 7-byte header");
   auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
-  require(byte(0) == memory_image_kind, code::bad_file_mode);
+  if (byte(0) != memory_image_kind) {
+    char kind[8];
+    std::snprintf(kind, sizeof kind, "%02Xh", byte(0));
+    damaged(std::string("kind byte ") + kind + " where a graph image has FDh");
+  }
   std::size_t length = byte(5) | static_cast<std::size_t>(byte(6)) << 8;
-  require(length <= graphics_image_bytes && length <= bytes.size() - graph_header_bytes,
-          code::bad_file_mode);
+  if (length > graphics_image_bytes)
+    damaged("image length " + std::to_string(length) + " beyond the screen's 16384 bytes");
+  if (length > bytes.size() - graph_header_bytes)
+    damaged("image length " + std::to_string(length) + " but only " +
+            std::to_string(bytes.size() - graph_header_bytes) + " image bytes in the file");
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data()) + graph_header_bytes;
   screen.load_image(std::span<const std::uint8_t>(data, length));
 }

@@ -323,12 +323,12 @@ TEST(UnitConversions, Table) {
       {Field::sd, "0.01I", 0.0},  {Field::xmax, "0.75I", 19.1}, {Field::xmax, "1.75I", 44.5},
   };
   for (const Case& c : cases) {
-    auto v = driver_files::converted_value(c.f, c.typed);
+    auto v = driver_disk::converted_value(c.f, c.typed);
     ASSERT_TRUE(v.has_value()) << c.typed;
     EXPECT_FLOAT_EQ(*v, c.expected) << c.typed;
   }
   for (auto [f, typed] : {std::pair{Field::fs, "30F"}, {Field::vas, "28"}, {Field::sd, "3F"}, {Field::vas, ""}})
-    EXPECT_FALSE(driver_files::converted_value(f, typed).has_value()) << typed;
+    EXPECT_FALSE(driver_disk::converted_value(f, typed).has_value()) << typed;
 }
 
 }  // namespace

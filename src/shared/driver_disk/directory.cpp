@@ -1,6 +1,7 @@
 // The brand directory BRAND.DAT: header record, then one entry per brand.
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "shared/driver_disk/driver_disk.h"
 #include "shared/driver_disk/find_stored.h"
@@ -149,6 +150,36 @@ Change DriverDisk::delete_brand(std::string_view model_file_name) {
   }
   remove_model_file(model_file_name);
   return Change::done;
+}
+
+std::vector<std::string> DriverDisk::add_brands(
+    const std::vector<std::pair<std::string, std::vector<ModelRecord>>>& brands) {
+  RecordFile file = open_directory(LockMode::exclusive);
+  DirectoryHeader h = parse_header(file);
+  std::unordered_set<std::string> held;
+  std::string stored = file.read_stored(2, h.brand_count);
+  for (std::size_t offset = 0; offset < stored.size(); offset += brand_record_length)
+    held.insert(fill(stored.substr(offset, name_width), name_width));
+  long file_number = next_number(file, h) - 1;
+  std::vector<std::string> left_out;
+  std::string entries;
+  for (const auto& [name20, models] : brands) {
+    std::string name = fill(name20, name_width);
+    if (!held.insert(name).second) {
+      left_out.push_back(name);
+      continue;
+    }
+    std::string file_name = model_file_name_for(++file_number);
+    // The model file first: an entry never names a file that is not there.
+    create_model_file(file_name, models);
+    entries += name + fill(file_name, file_name_width);
+  }
+  if (entries.empty()) return left_out;
+  long added = static_cast<long>(entries.size() / brand_record_length);
+  file.write_records(h.brand_count + 2, entries);
+  file.write(1, encode_directory_header(number_text(static_cast<double>(h.brand_count + added)),
+                                        std::to_string(file_number)));
+  return left_out;
 }
 
 void DriverDisk::initialise_directory() {

@@ -15,6 +15,7 @@
 // operation that changes what the user chose on an earlier screen checks
 // under the lock that it is still there.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +118,20 @@ inline constexpr std::size_t counted_bytes_limit = std::size_t{64} << 20;
 float calculated_efficiency(float fs, float vas, float qes);
 float calculated_ebp(float fs, float qes);
 
+// Values typed with a unit letter after them, as the model form takes them:
+// Vas in cubic feet (F), Sd in square inches (I), Vd in cubic inches (I),
+// Xmax in inches (I) and Ref Eff as a sound pressure level in dB (D), in
+// either case. The letter of a field, 0 for a field that takes none.
+char unit_letter(Field f);
+// The typed number converted to the record's unit and rounded as the form
+// rounds it (Vas, Vd, Xmax to 1 decimal, Sd to 4, Ref Eff to 2); nothing
+// when the field takes no letter or the text does not end with its letter.
+// The number before the letter is read as the line editor reads typed
+// numbers: up to the first character that does not fit.
+std::optional<float> converted_value(Field f, std::string_view typed);
+// The same conversion and rounding of a number already read.
+std::optional<float> converted_number(Field f, float typed_number);
+
 // ---- The brand directory ----------------------------------------------------
 
 struct DirectoryHeader {
@@ -198,6 +213,12 @@ class DriverDisk {
   // already there; otherwise its model file is created with the next file
   // number, then the entry and the header are written.
   NewBrand add_brand(std::string_view name20);
+  // Adds brands with their models under one lock of the directory, as
+  // add_brand adds one: each brand's model file is created holding its
+  // models, then all the entries are written, then the header. A brand whose
+  // name the directory already holds is left out; the names left out are
+  // returned.
+  std::vector<std::string> add_brands(const std::vector<std::pair<std::string, std::vector<ModelRecord>>>& brands);
   // Renames the brand whose model file is `model_file_name` (the one entry
   // that names it, wherever it now stands).
   Change rename_brand(std::string_view model_file_name, std::string_view name20);
@@ -215,6 +236,8 @@ class DriverDisk {
   void write_model_record(std::string_view file_name, long k, const ModelRecord& record);
   // Creates (or empties) a model file holding only its header with count 0.
   void create_model_file(std::string_view file_name);
+  // Creates (or replaces) a model file holding these models, in one write.
+  void create_model_file(std::string_view file_name, const std::vector<ModelRecord>& records);
   void remove_model_file(std::string_view file_name);
   // The entry number (1 up) of a model whose stored number equals the
   // normalised one, or 0.
@@ -222,6 +245,10 @@ class DriverDisk {
   // Appends a model as record n + 2, then writes the header with n + 1;
   // refused (duplicate) when a model of the file has the same number.
   Change append_model(std::string_view file_name, const ModelRecord& record);
+  // Appends models under one lock as records n + 2 on, written together,
+  // then the header with the new count. A model whose number the file
+  // already holds is left out; the numbers left out are returned.
+  std::vector<std::string> append_models(std::string_view file_name, const std::vector<ModelRecord>& records);
   // Removes model k of n as delete_brand_entry does.
   void delete_model(std::string_view file_name, long k);
   // Writes `record` over the model that held `stored_number` when the user

@@ -2,6 +2,8 @@
 #include "shared/driver_disk/driver_disk.h"
 #include "shared/driver_disk/find_stored.h"
 
+#include <unordered_set>
+
 namespace vela::driver_disk {
 
 namespace {
@@ -75,6 +77,14 @@ void DriverDisk::create_model_file(std::string_view file_name) {
   fs_.write_all(full_name(trim_right(file_name)), encode_model_header(0));
 }
 
+void DriverDisk::create_model_file(std::string_view file_name, const std::vector<ModelRecord>& records) {
+  check_model_file_name(file_name);
+  std::string bytes = encode_model_header(static_cast<long>(records.size()));
+  bytes.reserve(record_size * (records.size() + 1));
+  for (const ModelRecord& r : records) bytes += encode_model(r);
+  fs_.write_all(full_name(trim_right(file_name)), bytes);
+}
+
 void DriverDisk::remove_model_file(std::string_view file_name) {
   check_model_file_name(file_name);
   fs_.remove(full_name(trim_right(file_name)));
@@ -92,6 +102,31 @@ Change DriverDisk::append_model(std::string_view file_name, const ModelRecord& r
   file.write(n + 2, encode_model(record));
   file.write(1, encode_model_header(n + 1));
   return Change::done;
+}
+
+std::vector<std::string> DriverDisk::append_models(std::string_view file_name,
+                                                   const std::vector<ModelRecord>& records) {
+  RecordFile file = open_models(file_name, LockMode::exclusive);
+  long n = count_of(file);
+  std::unordered_set<std::string> held;
+  std::string stored = file.read_stored(2, n);
+  for (std::size_t offset = 0; offset < stored.size(); offset += record_size)
+    held.insert(fill(stored.substr(offset, name_width), name_width));
+  std::vector<std::string> left_out;
+  std::string bytes;
+  bytes.reserve(records.size() * record_size);
+  for (const ModelRecord& r : records) {
+    std::string number = fill(r.model_number, name_width);
+    if (!held.insert(number).second) {
+      left_out.push_back(number);
+      continue;
+    }
+    bytes += encode_model(r);
+  }
+  if (bytes.empty()) return left_out;
+  file.write_records(n + 2, bytes);
+  file.write(1, encode_model_header(n + static_cast<long>(bytes.size() / record_size)));
+  return left_out;
 }
 
 void DriverDisk::delete_model(std::string_view file_name, long k) {
