@@ -10,7 +10,13 @@
 namespace vela::staging {
 namespace fs = std::filesystem;
 
-std::filesystem::path data_dir() { return VELA_DATA_DIR; }
+namespace {
+std::filesystem::path chosen_data_dir;
+}
+
+std::filesystem::path data_dir() { return chosen_data_dir.empty() ? VELA_DATA_DIR : chosen_data_dir; }
+
+void set_data_dir(std::filesystem::path dir) { chosen_data_dir = std::move(dir); }
 
 namespace {
 

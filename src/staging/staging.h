@@ -13,7 +13,9 @@ void write_supplied_files(const std::filesystem::path& program_dir);
 // Copies every VELA-n program found in `bin_dir` into `program_dir`.
 void copy_programs(const std::filesystem::path& bin_dir, const std::filesystem::path& program_dir);
 
-// The folder holding the texts the staging writes from (data/ of the source tree).
+// The folder holding the texts the staging writes from: data/ of the source
+// tree, unless another folder was set (an installed copy of those texts).
 std::filesystem::path data_dir();
+void set_data_dir(std::filesystem::path dir);
 
 }  // namespace vela::staging

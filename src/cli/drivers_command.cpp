@@ -1,0 +1,271 @@
+// vela drivers list|export|import|init: the driver data disk from the
+// command line.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "cli/command_line.h"
+#include "cli/context.h"
+#include "cli/csv.h"
+#include "cli/driver_csv.h"
+#include "cli/driver_import.h"
+#include "cli/messages.h"
+#include "cli/wdr.h"
+#include "platform/error.h"
+#include "platform/file_system.h"
+#include "platform/path_files.h"
+#include "shared/driver_disk/driver_disk.h"
+
+namespace vela::cli {
+
+namespace dd = driver_disk;
+
+namespace {
+
+constexpr OptionSpec location_option{"location", "DIR", "the folder of the driver data disk"};
+constexpr OptionSpec list_options[] = {location_option};
+constexpr OptionSpec import_options[] = {
+    location_option, {"replace", "", "replace a model that is already in its brand"}};
+
+// Import files up to this size are read whole.
+constexpr std::size_t import_file_limit = std::size_t{512} << 20;
+// More files than this get a progress line.
+constexpr std::size_t progress_from = 300;
+// Output is handed on in pieces of about this size.
+constexpr std::size_t output_piece = std::size_t{1} << 20;
+
+const char* const help_text =
+    "usage: vela drivers list --location DIR\n"
+    "       vela drivers export --location DIR\n"
+    "       vela drivers import FILE... --location DIR [--replace]\n"
+    "       vela drivers init --location DIR\n"
+    "\n"
+    "list    the brands as CSV: brand, model file, number of models\n"
+    "export  every model as CSV: brand, model and every field of the record in\n"
+    "        record order (fs ... ebp, note_1 ... note_4, comments); a missing\n"
+    "        value is an empty field\n"
+    "import  adds the models of CSV files (the columns of export, by their header)\n"
+    "        and of .wdr driver files; - reads CSV from standard input. Names are\n"
+    "        stored in upper case, a missing brand is created; a refused line or\n"
+    "        file is reported and skipped, and the status is then 1\n"
+    "init    makes an empty driver data disk in an existing folder\n"
+    "\n";
+
+struct Disk {
+  FileSystem files;
+  dd::DriverDisk disk;
+  std::string where;
+  explicit Disk(const std::string& dir) : files(dir), disk(files, ""), where(dir) {}
+};
+
+// The folder must exist; the disk's brand directory is checked by its users.
+std::string location_of(const ParsedOptions& o) {
+  const std::string& dir = o.require("location");
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) file_failure("location " + dir + ": no such folder");
+  return dir;
+}
+
+void require_disk(Disk& d) {
+  if (!d.files.exists(dd::brand_file))
+    file_failure(d.where + ": no driver data disk here (" + std::string(dd::brand_file) +
+                 " is missing; vela drivers init makes one)");
+}
+
+class Output {
+ public:
+  explicit Output(std::ostream& out) : out_(out) {}
+  std::string& text() { return text_; }
+  void maybe_flush() {
+    if (text_.size() >= output_piece) flush();
+  }
+  void flush() {
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
+  }
+  ~Output() {
+    if (!text_.empty()) out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  }
+
+ private:
+  std::ostream& out_;
+  std::string text_;
+};
+
+int list(const Context& c, const ParsedOptions& o) {
+  Disk d(location_of(o));
+  require_disk(d);
+  int status = status_ok;
+  Output out(c.out);
+  csv::append_row(out.text(), {"brand", "file", "models"});
+  for (const dd::BrandEntry& b : d.disk.read_brands()) {
+    std::string count;
+    try {
+      count = std::to_string(d.disk.read_model_header(b.model_file_name));
+    } catch (const Error& e) {
+      c.report(error_text("brand " + b.name() + ": model file " + b.file_name(), e));
+      status = status_file_error;
+    }
+    csv::append_row(out.text(), {csv_text(b.brand_name), b.file_name(), count});
+  }
+  return status;
+}
+
+int export_models(const Context& c, const ParsedOptions& o) {
+  Disk d(location_of(o));
+  require_disk(d);
+  int status = status_ok;
+  Output out(c.out);
+  const auto& header = csv_header();
+  csv::append_row(out.text(), std::vector<std::string>(header.begin(), header.end()));
+  for (const dd::BrandEntry& b : d.disk.read_brands()) {
+    try {
+      dd::ModelFile models(d.disk, b.model_file_name);
+      for (long k = 1; k <= models.count(); ++k) {
+        csv::append_row(out.text(), model_row(b.brand_name, models.record(k)));
+        out.maybe_flush();
+      }
+    } catch (const Error& e) {
+      c.report(error_text("brand " + b.name() + ": model file " + b.file_name(), e));
+      status = status_file_error;
+    }
+  }
+  return status;
+}
+
+bool is_wdr(const std::string& name) {
+  std::string ext = std::filesystem::path(name).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return ext == ".wdr";
+}
+
+std::string read_input(const Context& c, const std::string& name) {
+  if (name == "-") return std::string(std::istreambuf_iterator<char>(c.in), {});
+  try {
+    return path_files::read(name, import_file_limit);
+  } catch (const Error& e) {
+    file_failure(error_text(name, e));
+  }
+}
+
+// The rows of one CSV file offered to the import; the number refused.
+long import_csv(const Context& c, const std::string& name, std::string_view text, DiskImport& import) {
+  const std::string where = name == "-" ? "standard input" : name;
+  csv::Reader reader(text);
+  std::optional<csv::Reader::Row> header = reader.next();
+  if (!header) {
+    c.report(where + ": empty, no header line");
+    return 1;
+  }
+  CsvLayout layout;
+  std::string problem = header->error.empty() ? read_csv_header(header->fields, layout) : header->error;
+  if (!problem.empty()) {
+    c.report(where + ":" + std::to_string(header->line) + ": " + problem + "; file skipped");
+    return 1;
+  }
+  long refused = 0;
+  ImportedModel model;
+  while (std::optional<csv::Reader::Row> row = reader.next()) {
+    if (row->error.empty() && row->fields.size() == 1 && row->fields[0].empty()) continue;  // a blank line
+    std::string why = row->error.empty() ? read_csv_model(layout, row->fields, model) : row->error;
+    if (why.empty()) why = import.offer(model);
+    if (!why.empty()) {
+      c.report(where + ":" + std::to_string(row->line) + ": " + why);
+      ++refused;
+    }
+  }
+  return refused;
+}
+
+long import_wdr(const Context& c, const std::string& name, std::string_view text, DiskImport& import) {
+  WdrReading r = read_wdr(text);
+  for (const std::string& note : r.notes) c.report(name + ": " + note);
+  std::string why = r.error;
+  if (why.empty()) why = import.offer(r.model);
+  if (why.empty()) return 0;
+  c.report(name + (r.error_line ? ":" + std::to_string(r.error_line) : std::string()) + ": " + why +
+           "; file skipped");
+  return 1;
+}
+
+void show_progress(const Context& c, std::size_t done, std::size_t total) {
+  if (total <= progress_from) return;
+  bool last = done == total;
+  if (c.err_is_terminal) {
+    if (done % 100 == 0 || last)
+      c.err << "\rvela: reading files: " << done << " of " << total << (last ? "\n" : "") << std::flush;
+  } else if (done % 1000 == 0 || last) {
+    c.err << "vela: reading files: " << done << " of " << total << "\n";
+  }
+}
+
+int import_models(const Context& c, const ParsedOptions& o) {
+  if (o.operands.empty()) usage_failure("drivers import: name the files to import (- for standard input)");
+  Disk d(location_of(o));
+  require_disk(d);
+  DiskImport import(d.disk, o.has("replace"));
+  long refused = 0;
+  for (std::size_t i = 0; i < o.operands.size(); ++i) {
+    const std::string& name = o.operands[i];
+    std::string text;
+    try {
+      text = read_input(c, name);
+    } catch (const Failure& f) {
+      c.report(f.message);
+      ++refused;
+      continue;
+    }
+    refused += is_wdr(name) ? import_wdr(c, name, text, import) : import_csv(c, name, text, import);
+    show_progress(c, i + 1, o.operands.size());
+  }
+  ImportCounts counts;
+  try {
+    counts = import.write();
+  } catch (const Error& e) {
+    file_failure(error_text(d.where, e));
+  }
+  c.out << "added " << counts.added << ", replaced " << counts.replaced << ", brands created "
+        << counts.brands_created << ", refused " << refused << "\n";
+  return refused ? status_file_error : status_ok;
+}
+
+int init(const ParsedOptions& o) {
+  Disk d(location_of(o));
+  if (d.files.exists(dd::brand_file)) file_failure(d.where + ": already holds a driver data disk");
+  d.disk.initialise_directory();
+  return status_ok;
+}
+
+}  // namespace
+
+int run_drivers(const Context& c) {
+  if (c.args.empty() || c.args[0] == "--help") {
+    c.out << help_text << "options:\n" << option_help(import_options);
+    return c.args.empty() ? status_usage_error : status_ok;
+  }
+  const std::string& action = c.args[0];
+  auto rest = c.args.subspan(1);
+  bool importing = action == "import";
+  if (!importing && action != "list" && action != "export" && action != "init")
+    usage_failure("drivers: unknown action " + action + " (list, export, import or init)");
+  std::span<const OptionSpec> specs = importing ? std::span<const OptionSpec>(import_options) : list_options;
+  ParsedOptions o = parse_options(rest, specs);
+  if (o.has("help")) {
+    c.out << help_text << "options:\n" << option_help(specs);
+    return status_ok;
+  }
+  if (!importing && !o.operands.empty()) usage_failure("drivers " + action + ": unexpected operand " + o.operands[0]);
+  try {
+    if (action == "list") return list(c, o);
+    if (action == "export") return export_models(c, o);
+    if (action == "init") return init(o);
+    return import_models(c, o);
+  } catch (const Error& e) {
+    file_failure(error_text(o.get("location").value_or(""), e));
+  }
+}
+
+}  // namespace vela::cli

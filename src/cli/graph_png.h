@@ -1,0 +1,16 @@
+#pragma once
+// A graph image as a PNG picture: black for colour 0, white for colour 1,
+// each pixel of the 640 x 200 screen a square of scale x scale pixels, in a
+// 1-bit greyscale PNG.
+#include <string>
+
+#include "platform/graphics_screen.h"
+
+namespace vela::cli {
+
+inline constexpr int max_png_scale = 8;
+
+// The PNG file's bytes; scale 1 to max_png_scale.
+std::string png_bytes(const GraphicsImage& image, int scale);
+
+}  // namespace vela::cli

@@ -1,0 +1,66 @@
+#include "cli/vela.h"
+
+#include <iostream>
+
+#include "cli/command_line.h"
+#include "cli/context.h"
+
+namespace vela::cli {
+
+namespace {
+
+const char* const help_text =
+    "usage: vela COMMAND [ARGUMENTS]\n"
+    "\n"
+    "The companion of the VELA loudspeaker design workbench.\n"
+    "\n"
+    "commands:\n"
+    "  response sealed|vented  the response table of a design (and its power)\n"
+    "  graph FILE              a saved graph as a PNG file, or on this terminal\n"
+    "  drivers ACTION          list, export, import or init a driver data disk\n"
+    "  start                   start the suite in your own program directory\n"
+    "\n"
+    "vela COMMAND --help lists the options of a command.\n"
+    "Exit status: 0 done, 1 a file could not be read or written or a line was\n"
+    "refused, 2 the command line was wrong or a value out of its range.\n";
+
+struct Command {
+  std::string_view name;
+  int (*run)(const Context&);
+};
+
+constexpr Command commands[] = {
+    {"response", run_response}, {"graph", run_graph}, {"drivers", run_drivers}, {"start", run_start}};
+
+}  // namespace
+
+void Context::report(const std::string& message) const { err << "vela: " << message << "\n"; }
+
+int run_vela(std::span<const std::string> args, std::ostream& out, std::ostream& err, std::istream& in,
+             bool err_is_terminal) {
+  if (args.empty() || args[0] == "--help" || args[0] == "help") {
+    (args.empty() ? err : out) << help_text;
+    return args.empty() ? status_usage_error : status_ok;
+  }
+  Context c{args.subspan(1), out, err, in, err_is_terminal};
+  for (const Command& command : commands) {
+    if (args[0] != command.name) continue;
+    try {
+      int status = command.run(c);
+      out.flush();
+      if (!out) {
+        c.report("standard output: write failed");
+        return status_file_error;
+      }
+      return status;
+    } catch (const Failure& f) {
+      out.flush();
+      c.report(f.message);
+      return f.status;
+    }
+  }
+  c.report("unknown command " + args[0] + " (vela --help lists the commands)");
+  return status_usage_error;
+}
+
+}  // namespace vela::cli

@@ -1,0 +1,209 @@
+// vela drivers: export and import against driver data disks made the way
+// the driver file program makes them.
+#include <gtest/gtest.h>
+
+#include "cli_fixture.h"
+#include "platform/file_system.h"
+#include "shared/driver_disk/driver_disk.h"
+#include "shared/number_format.h"
+
+namespace vela::test {
+namespace {
+
+namespace dd = driver_disk;
+using dd::Field;
+
+struct Model {
+  std::string number;
+  std::vector<std::pair<Field, float>> values;
+  std::string comments;  // code page 437
+};
+struct Brand {
+  std::string name;  // code page 437, as typed
+  std::vector<Model> models;
+};
+
+class Drivers : public ::testing::Test {
+ protected:
+  Drivers() { dir.make_folder("DRIVERS"); }
+
+  std::string location() const { return (dir / "DRIVERS").string(); }
+  dd::DriverDisk disk() { return dd::DriverDisk(files, ""); }
+
+  // A disk with these brands, added as the brand and model screens add them.
+  void make_disk(const std::vector<Brand>& brands) {
+    dd::DriverDisk d = disk();
+    d.initialise_directory();
+    long number = 0;
+    for (const Brand& b : brands) {
+      ++number;
+      std::string file = dd::model_file_name_for(number);
+      d.write_brand_entry(number, dd::normalized_name(b.name), file);
+      d.write_directory_header(number_text(static_cast<double>(number)), std::to_string(number));
+      d.create_model_file(file);
+      for (const Model& m : b.models) {
+        dd::ModelRecord r;
+        r.model_number = dd::normalized_name(m.number);
+        for (auto [f, v] : m.values) r.value(f) = v;
+        r.comments = dd::fill(m.comments, dd::comments_width);
+        d.append_model(file, r);
+      }
+    }
+  }
+  // The fixture disk of the refusal tests: one brand with one model; the
+  // directory's last file number is 7 (brands were deleted since).
+  void make_small_disk() {
+    make_disk({{"Halvard Acoustics", {{"HA-8W", {{Field::fs, 32}}, ""}}}});
+    disk().write_directory_header(" 1", "7");
+  }
+  VelaRun import_text(const std::string& csv, std::vector<std::string> extra = {}) {
+    dir.write("in.csv", csv);
+    std::vector<std::string> args = {"drivers", "import", (dir / "in.csv").string(), "--location", location()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run_vela(args);
+  }
+
+  ProgramDir dir;
+  FileSystem files{dir / "DRIVERS"};
+};
+
+TEST_F(Drivers, ExportThenImportOnAFreshDiskGivesTheSameBytes) {
+  make_disk({
+      {"Halvard Acoustics",
+       {{"ha-8w",
+         {{Field::fs, 32.5f}, {Field::qts, 1.0f / 3}, {Field::qes, 0.42f}, {Field::qms, 3.9f}, {Field::vas, 45.3f},
+          {Field::sd, 0.0215f}, {Field::re, 5.6f}, {Field::vd, 110.25f}, {Field::xmax, 5}, {Field::pe, 80},
+          {Field::le, 0.8f}, {Field::ref_eff, 0.34f}, {Field::ebp, 76.2f}, {Field::note_1, 8}, {Field::note_2, 25},
+          {Field::note_3, 7.5f}, {Field::note_4, 2.1f}},
+         "Paper cone, \"rubber\" surround"},
+        {"HA-10W", {{Field::fs, 1e-30f}, {Field::pe, 1.5e38f}, {Field::ebp, 0.1f}}, " \xE6-cone, 30\xF8 \xAB\""},
+        {"empty", {}, ""}}},
+      {"nordlicht \x82", {{"NL 130", {{Field::qts, 0.7071068f}}, "x"}}},
+  });
+  std::map<std::string, std::string> before = folder_bytes(dir, "DRIVERS");
+
+  VelaRun exported = run_vela({"drivers", "export", "--location", location()});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(line_count(exported.out), 5);
+  EXPECT_NE(exported.out.find("NORDLICHT é,NL 130,,0.7071068,"), std::string::npos) << exported.out;
+  EXPECT_NE(exported.out.find(",\" µ-cone, 30° ½\"\"\"\n"), std::string::npos) << exported.out;
+
+  std::filesystem::remove_all(dir / "DRIVERS");
+  dir.make_folder("DRIVERS");
+  ASSERT_EQ(run_vela({"drivers", "init", "--location", location()}).status, 0);
+  VelaRun imported = run_vela({"drivers", "import", "-", "--location", location()}, exported.out);
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out, "added 4, replaced 0, brands created 2, refused 0\n");
+  EXPECT_EQ(folder_bytes(dir, "DRIVERS"), before);
+}
+
+TEST_F(Drivers, ListShowsEachBrandWithItsFileAndCount) {
+  make_disk({{"B One", {{"M1", {}, ""}, {"M2", {}, ""}}}, {"b,two", {}}});
+  VelaRun r = run_vela({"drivers", "list", "--location", location()});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "brand,file,models\nB ONE,FILE1,2\n\"B,TWO\",FILE2,0\n");
+}
+
+TEST_F(Drivers, ImportFollowsTheModelScreensRules) {
+  make_small_disk();
+  VelaRun r = import_text(
+      "model,brand,vas,sd,comments\n"
+      "ha-12s,halvard acoustics,1F,100I,lower case typed\n"
+      "x1,newco,,,\n"
+      "x1,NEWCO,,,\n"
+      "x2,newco,,,\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "vela: " + (dir / "in.csv").string() +
+                       ":4: model X1 already in brand NEWCO (earlier in this import)\n");
+  EXPECT_EQ(r.out, "added 3, replaced 0, brands created 1, refused 1\n");
+
+  dd::DriverDisk d = disk();
+  dd::DirectoryHeader h = d.read_directory_header();
+  EXPECT_EQ(h.count_text, dd::fill(" 2", 20));
+  EXPECT_EQ(h.file_number_text, dd::fill("8", 12));  // one above the header's 7
+  EXPECT_EQ(d.read_brand_entry(2).brand_name, dd::fill("NEWCO", 20));
+  EXPECT_EQ(d.read_brand_entry(2).model_file_name, dd::fill("FILE8", 12));
+  EXPECT_EQ(d.read_model_header("FILE8"), 2);
+  EXPECT_EQ(d.read_model_record("FILE8", 2).model_number, dd::fill("X2", 20));
+  ASSERT_EQ(d.read_model_header("FILE1"), 2);
+  dd::ModelRecord added = d.read_model_record("FILE1", 2);
+  EXPECT_EQ(added.model_number, dd::fill("HA-12S", 20));
+  EXPECT_FLOAT_EQ(added.value(Field::vas), 28.3f);    // cubic feet
+  EXPECT_FLOAT_EQ(added.value(Field::sd), 0.0645f);   // square inches
+  EXPECT_EQ(added.comments, dd::fill("lower case typed", 66));
+}
+
+TEST_F(Drivers, RefusedLinesNameTheirFileAndLineAndLeaveTheDiskAsItWas) {
+  make_small_disk();
+  const std::map<std::string, std::string> before = folder_bytes(dir, "DRIVERS");
+  const std::string header = "brand,model,fs,sd,comments\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"B,M,-5,,\n", "fs -5: negative"},
+      {"B,M,12abc,,\n", "fs 12abc: not a number"},
+      {"B,M,3e38,,\n", "fs 3e38: too large or too small for the record"},
+      {"B,M,1e39,,\n", "fs 1e39: too large or too small for the record"},
+      {"B,M,,0.01I,\n", "sd 0.01I: rounds to 0"},
+      {"B,M,,xI,\n", "sd xI: not a positive number before the unit letter"},
+      {"B,M12345678901234567890,,,\n", "model: longer than 20 characters"},
+      {"B,,,,\n", "model: empty"},
+      {"B,M,,,\xE2\x82\xAC\n", "comments: not UTF-8 text of characters the disk can hold"},
+      {"B,M,,,\xFF\n", "comments: not UTF-8 text"},
+      {"B,M,,,\t\n", "comments: holds a control character"},
+      {"B,M,,\n", "4 fields where the header has 5"},
+      {"B,M\"x,,,\n", "a double quote inside a field"},
+      {"halvard acoustics,ha-8w,,,\n", "model HA-8W already in brand HALVARD ACOUSTICS (use --replace"},
+  };
+  for (const auto& [row, message] : cases) {
+    VelaRun r = import_text(header + row);
+    EXPECT_EQ(r.status, 1) << row;
+    EXPECT_NE(r.err.find("in.csv:2: " + message), std::string::npos) << row << r.err;
+    EXPECT_EQ(line_count(r.err), 1) << r.err;
+    EXPECT_EQ(folder_bytes(dir, "DRIVERS"), before) << row;
+  }
+  VelaRun bad_header = import_text("brand,model,colour\nB,M,red\n");
+  EXPECT_EQ(bad_header.status, 1);
+  EXPECT_NE(bad_header.err.find("in.csv:1: unknown column \"colour\" in the header; file skipped"), std::string::npos);
+  EXPECT_EQ(folder_bytes(dir, "DRIVERS"), before);
+}
+
+TEST_F(Drivers, ReplaceRewritesTheModelInItsPlace) {
+  make_small_disk();
+  VelaRun r = import_text("brand,model,fs\nHALVARD ACOUSTICS,HA-8W,40\n", {"--replace"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "added 0, replaced 1, brands created 0, refused 0\n");
+  EXPECT_EQ(disk().read_model_header("FILE1"), 1);
+  EXPECT_FLOAT_EQ(disk().read_model_record("FILE1", 1).value(Field::fs), 40);
+}
+
+TEST_F(Drivers, CommandLineAndLocationFailures) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const std::string missing = (dir / "NOWHERE").string();
+  const Case cases[] = {
+      {{"drivers", "export", "--location", missing}, 1, "vela: location " + missing + ": no such folder\n"},
+      {{"drivers", "list", "--location", location()}, 1,
+       "vela: " + location() + ": no driver data disk here (BRAND.DAT is missing; vela drivers init makes one)\n"},
+      {{"drivers", "import", "--location", location()}, 2,
+       "vela: drivers import: name the files to import (- for standard input)\n"},
+      {{"drivers", "export"}, 2, "vela: --location is required\n"},
+      {{"drivers", "export", "--location"}, 2, "vela: --location needs a value (DIR)\n"},
+      {{"drivers", "export", "--replace", "--location", location()}, 2, "vela: unknown option --replace\n"},
+      {{"drivers", "frob"}, 2, "vela: drivers: unknown action frob (list, export, import or init)\n"},
+  };
+  for (const Case& c : cases) {
+    VelaRun r = run_vela(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args[1];
+    EXPECT_EQ(r.err, c.message);
+  }
+  make_small_disk();
+  VelaRun r = run_vela({"drivers", "import", (dir / "none.csv").string(), "--location", location()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "vela: " + (dir / "none.csv").string() + ": File not found\n");
+  EXPECT_EQ(run_vela({"drivers", "init", "--location", location()}).status, 1);  // already a disk
+}
+
+}  // namespace
+}  // namespace vela::test
