@@ -5,7 +5,7 @@ set -euo pipefail
 
 # Usage: install-deps.sh [--test]   (--test adds what only the tests need)
 # GoogleTest is needed by the build itself, since the tests are built with it.
-packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev)
+packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev libpng-dev)
 if [ "${1:-}" = "--test" ]; then
   packages+=(tmux ncurses-term procps)
 fi
