@@ -1,5 +1,7 @@
 #include "cli/driver_import.h"
 
+#include <algorithm>
+
 #include "platform/error.h"
 #include "shared/error_screen.h"
 
@@ -65,26 +67,38 @@ std::string DiskImport::offer(const ImportedModel& m) {
 
 ImportCounts DiskImport::write() {
   ImportCounts counts;
-  std::vector<dd::BrandEntry> new_entries;
-  long file_number = 0;
+  std::vector<std::pair<std::string, std::vector<dd::ModelRecord>>> new_brands;
   for (Brand& b : brands_) {
+    const std::string brand = dd::trim_right(b.brand_name);
     if (b.is_new) {
-      if (b.added.empty()) continue;
-      if (file_number == 0) file_number = disk_.next_file_number();
-      else ++file_number;
-      b.model_file_name = dd::model_file_name_for(file_number);
-      disk_.create_model_file(b.model_file_name, b.added);
-      new_entries.push_back({b.brand_name, b.model_file_name});
-      counts.added += static_cast<long>(b.added.size());
+      if (!b.added.empty()) new_brands.emplace_back(b.brand_name, std::move(b.added));
       continue;
     }
-    for (const auto& [k, record] : b.replaced) disk_.write_model_record(b.model_file_name, k, record);
-    if (!b.added.empty()) disk_.append_models(b.model_file_name, b.added);
-    counts.added += static_cast<long>(b.added.size());
-    counts.replaced += static_cast<long>(b.replaced.size());
+    for (const auto& [k, record] : b.replaced) {
+      if (disk_.update_model(b.model_file_name, k, record.model_number, record) == dd::Change::done)
+        ++counts.replaced;
+      else
+        counts.conflicts.push_back("model " + dd::trim_right(record.model_number) + " of brand " + brand +
+                                   " moved or removed meanwhile; not replaced");
+    }
+    if (b.added.empty()) continue;
+    std::vector<std::string> held = disk_.append_models(b.model_file_name, b.added);
+    counts.added += static_cast<long>(b.added.size() - held.size());
+    for (const std::string& number : held)
+      counts.conflicts.push_back("model " + dd::trim_right(number) + " added to brand " + brand +
+                                 " meanwhile; not imported");
   }
-  if (!new_entries.empty()) disk_.add_brand_entries(new_entries, file_number);
-  counts.brands_created = static_cast<long>(new_entries.size());
+  if (new_brands.empty()) return counts;
+  std::vector<std::string> held = disk_.add_brands(new_brands);
+  for (const auto& [name, models] : new_brands) {
+    if (std::find(held.begin(), held.end(), name) != held.end()) {
+      counts.conflicts.push_back("brand " + dd::trim_right(name) + " created meanwhile; its " +
+                                 std::to_string(models.size()) + " models not imported");
+      continue;
+    }
+    ++counts.brands_created;
+    counts.added += static_cast<long>(models.size());
+  }
   return counts;
 }
 

@@ -20,6 +20,10 @@ struct ImportCounts {
   long added = 0;
   long replaced = 0;
   long brands_created = 0;
+  // What another copy of the suite changed meanwhile: models it added (or
+  // brands it created) under the same names, and models it moved or removed
+  // before they could be replaced. They are not written.
+  std::vector<std::string> conflicts;
 };
 
 class DiskImport {
@@ -44,7 +48,7 @@ class DiskImport {
     std::unordered_map<std::string, long> disk_models;       // number -> k on the disk
     std::unordered_map<std::string, std::size_t> new_models;  // number -> index in added
     std::vector<driver_disk::ModelRecord> added;
-    std::map<long, driver_disk::ModelRecord> replaced;      // k -> record
+    std::map<long, driver_disk::ModelRecord> replaced;        // k -> record
   };
   Brand& brand_for(const std::string& name20);
   void load(Brand& b);

@@ -223,10 +223,13 @@ int import_models(const Context& c, const ParsedOptions& o) {
   }
   ImportCounts counts;
   try {
+    FolderLock one_import_at_a_time(d.files, "", LockMode::exclusive);
     counts = import.write();
   } catch (const Error& e) {
     file_failure(error_text(d.where, e));
   }
+  for (const std::string& conflict : counts.conflicts) c.report(d.where + ": " + conflict);
+  refused += static_cast<long>(counts.conflicts.size());
   c.out << "added " << counts.added << ", replaced " << counts.replaced << ", brands created "
         << counts.brands_created << ", refused " << refused << "\n";
   return refused ? status_file_error : status_ok;

@@ -24,7 +24,9 @@ mode_t creation_mode() {
 }  // namespace
 
 FileReplacement::FileReplacement(FileSystem& files, std::string_view dos_name)
-    : fs_(files), target_(files.resolve(dos_name)) {
+    : FileReplacement(files, HostPath{files.resolve(dos_name)}) {}
+
+FileReplacement::FileReplacement(FileSystem& files, HostPath target) : fs_(files), target_(std::move(target.path)) {
   files.check_fault(FileOp::open, target_);
   mode_t mode = creation_mode();
   struct stat st{};

@@ -166,6 +166,11 @@ class FileReplacement {
   // Refuses with 75 a link or special file at the name and a file that may
   // not be written; the new file keeps the old one's permissions.
   FileReplacement(FileSystem& fs, std::string_view dos_name);
+  // The same for a file named by a host path rather than a DOS name.
+  struct HostPath {
+    std::filesystem::path path;
+  };
+  FileReplacement(FileSystem& fs, HostPath target);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
