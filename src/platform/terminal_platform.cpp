@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "platform/cell_style.h"
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/keys.h"
@@ -65,11 +66,6 @@ void ensure_utf8_locale() {
     if (std::setlocale(LC_CTYPE, name)) return;
 }
 
-// CGA colour numbers in curses order.
-constexpr std::array<short, 8> cga_to_curses = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                                COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
-                                                COLOR_YELLOW, COLOR_WHITE};
-
 class TerminalPlatform final : public Platform {
  public:
   TerminalPlatform()
@@ -86,9 +82,8 @@ class TerminalPlatform final : public Platform {
     curs_set(0);
     if (has_colors()) {
       start_color();
-      color_ = true;
+      colors_ = COLORS >= 16 ? TerminalColors::sixteen : TerminalColors::eight;
     }
-    bright_colors_ = color_ && COLORS >= 16;
     shown_.fill(Cell{0, 255, 255});
   }
 
@@ -189,7 +184,7 @@ class TerminalPlatform final : public Platform {
     graphics_view_.write_pixels(STDOUT_FILENO);
   }
 
-  bool color_display() const override { return color_; }
+  bool color_display() const override { return colors_ != TerminalColors::none; }
 
   [[noreturn]] void start_program(std::string_view name) override {
     std::filesystem::path path = program_path(name);
@@ -266,24 +261,19 @@ class TerminalPlatform final : public Platform {
     return true;
   }
 
-  // One colour pair per pair of terminal colours: on an 8-colour terminal a
-  // bright foreground shares the pair of its dark half (it is shown bold), so
-  // the 63 pairs such terminals offer hold 63 of the 64 combinations instead
-  // of running out among the 128 CGA ones. Past the last pair the terminal's
-  // default pair is used.
-  // The terminal colours of a CGA pair, as pair_for takes them apart.
-  std::pair<short, short> terminal_colors(int fg, int bg) const {
-    short f = cga_to_curses[fg & 7];
-    if (bright_colors_ && fg >= 8) f = static_cast<short>(f + 8);
-    return {f, cga_to_curses[bg & 7]};
+  // The terminal colours of a cell: on an eight-colour terminal a bright
+  // foreground shares the colours of its dark half (it is shown bold).
+  std::pair<short, short> terminal_colors(const Cell& cell) const {
+    const CellStyle style = cell_style(cell, colors_);
+    return {static_cast<short>(style.fg), static_cast<short>(style.bg)};
   }
 
   // The screen's own colours become the terminal's default pair, so that the
   // cells most of the screen is made of need no colour changes, and nothing
   // is sent to restore the colours after an update.
   void use_default_pair_of(const Cell& blank) {
-    if (!color_) return;
-    auto colors = terminal_colors(blank.fg & 15, blank.bg & 7);
+    if (colors_ == TerminalColors::none) return;
+    auto colors = terminal_colors(blank);
     if (colors == default_colors_) return;
     default_colors_ = colors;
     assume_default_colors(colors.first, colors.second);
@@ -291,8 +281,11 @@ class TerminalPlatform final : public Platform {
     clearok(curscr, TRUE);
   }
 
-  short pair_for(int fg, int bg) {
-    auto [f, b] = terminal_colors(fg, bg);
+  // One colour pair per pair of terminal colours, so that the 63 pairs an
+  // eight-colour terminal offers hold 63 of the 64 combinations instead of
+  // running out among the 128 CGA ones. Past the last pair the terminal's
+  // default pair is used.
+  short pair_for(short f, short b) {
     if (std::pair{f, b} == default_colors_) return 0;
     int key = f * 8 + b;
     auto it = pairs_.find(key);
@@ -310,17 +303,13 @@ class TerminalPlatform final : public Platform {
 
   // A character in the colours of `cell`.
   void draw_char(int r, int c, const Cell& cell, char32_t ch) {
-    int fg = cell.fg & 15;
-    bool blink = (cell.fg & blink_attribute) != 0;
-    attr_t attrs = blink ? A_BLINK : A_NORMAL;
+    const CellStyle style = cell_style(cell, colors_);
+    attr_t attrs = style.blink ? A_BLINK : A_NORMAL;
+    if (style.bold) attrs |= A_BOLD;
+    if (style.reverse) attrs |= A_REVERSE;
     short pair = 0;
-    if (color_) {
-      pair = pair_for(fg, cell.bg & 7);
-      if (!bright_colors_ && fg >= 8) attrs |= A_BOLD;
-    } else if ((cell.bg & 7) > (cell.fg & 7)) {
-      // Without colours, a background lighter than the text is reverse video.
-      attrs |= A_REVERSE;
-    }
+    if (colors_ != TerminalColors::none)
+      pair = pair_for(static_cast<short>(style.fg), static_cast<short>(style.bg));
     wchar_t wide[2] = {static_cast<wchar_t>(ch), 0};
     cchar_t out;
     setcchar(&out, wide, attrs, pair, nullptr);
@@ -359,8 +348,7 @@ class TerminalPlatform final : public Platform {
 
   static constexpr int key_check_interval_ms = 5;
   std::int64_t last_key_check_ = 0;
-  bool color_ = false;
-  bool bright_colors_ = false;
+  TerminalColors colors_ = TerminalColors::none;
   bool too_small_shown_ = false;
   int last_lines_ = 0, last_cols_ = 0;
   std::array<Cell, screen_rows * screen_cols> shown_{};

@@ -71,6 +71,20 @@ TEST_F(Files, DriveLettersComeFromTheDriveTable) {
   EXPECT_EQ(error_code_of([&] { fs.resolve("C:BRAND.DAT"); }), 71);  // not in the table
 }
 
+// A line names one letter, then "=", then the folder; any other line names
+// no drive, even where a folder of the name it would give exists.
+TEST_F(Files, MalformedDriveTableLinesNameNoDrive) {
+  for (const char* folder : {"floppy", "loppy", "=floppy", "B=floppy"}) dir.make_folder(folder);
+  const char* lines[] = {"Afloppy", "=floppy", "AB=floppy", "A=", "A"};
+  for (const char* line : lines) {
+    dir.write("VELA.DRV", std::string(line) + "\r\n");
+    for (const char* name : {"A:X.DAT", "B:X.DAT"})
+      EXPECT_EQ(error_code_of([&] { fs.resolve(name); }), 71) << line << " " << name;
+  }
+  dir.write("VELA.DRV", "Afloppy\n=floppy\nAB=floppy\nB=floppy\n");
+  EXPECT_EQ(fs.resolve("B:X.DAT"), dir / "floppy/X.DAT") << "a good line after bad ones";
+}
+
 TEST_F(Files, AbsoluteHostPathsAreAccepted) {
   dir.make_folder("abs");
   EXPECT_EQ(fs.resolve((dir / "abs").string() + "/brand.dat"), dir / "abs/BRAND.DAT");
