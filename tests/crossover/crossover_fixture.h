@@ -9,17 +9,12 @@
 #include <string_view>
 
 #include "crossover/crossover.h"
-#include "support/program_dir.h"
+#include "support/program_run.h"
 
 namespace vela::crossover::test_support {
 
-class CrossoverRun : public ::testing::Test {
+class CrossoverRun : public vela::test::ProgramRun<crossover::run>, public ::testing::Test {
  protected:
-  CrossoverRun() {
-    dir.write_configuration(vela::test::sample_configuration());
-    dir.add_program("VELA-2");
-  }
-  vela::test::RunEnd run() { return vela::test::run_headless(p, crossover::run); }
   // Runs the keys typed so far and checks that the program waits for more.
   void run_until_waiting() { ASSERT_TRUE(run().script_ended); }
 
@@ -29,7 +24,7 @@ class CrossoverRun : public ::testing::Test {
     auto platform = std::make_unique<HeadlessPlatform>(dir.path());
     platform->type(keys);
     for (int k : then) platform->key(k);
-    EXPECT_TRUE(vela::test::run_headless(*platform, crossover::run).script_ended) << "keys " << vela::test::spell(keys);
+    EXPECT_TRUE(run(*platform).script_ended) << "keys " << vela::test::spell(keys);
     return platform;
   }
 
@@ -42,9 +37,6 @@ class CrossoverRun : public ::testing::Test {
   }
   // The row of the field the editor waits in.
   int active_row() const { return p.screen().row(); }
-
-  vela::test::ProgramDir dir;
-  HeadlessPlatform p{dir.path()};
 };
 
 // The status line names this area, followed by a blank.

@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
-#include "support/program_dir.h"
+#include "support/program_run.h"
 
 namespace vela {
 namespace {
 
-class MainMenu : public ::testing::Test {
+class MainMenu : public test::ProgramRun<main_menu::run>, public ::testing::Test {
  protected:
   MainMenu() {
-    dir.write_configuration(test::sample_configuration());
     for (int n = 3; n <= 9; ++n) dir.add_program("VELA-" + std::to_string(n));
   }
-  test::RunEnd run() { return test::run_headless(p, main_menu::run); }
-  test::ProgramDir dir;
-  HeadlessPlatform p{dir.path()};
 };
 
 TEST_F(MainMenu, DrawsTheMenuInTheConfiguredColours) {

@@ -5,27 +5,18 @@
 #include <cerrno>
 
 #include "platform/keys.h"
-#include "support/program_dir.h"
+#include "support/program_run.h"
 
 namespace vela {
 namespace {
 
-class OtherActivities : public ::testing::Test {
+class OtherActivities : public test::ProgramRun<other_activities::run>, public ::testing::Test {
  protected:
   OtherActivities() {
-    Configuration c = test::sample_configuration();
-    c.foreground_color = 7;
-    c.background_color = 0;
-    c.border_color = 0;
-    dir.write_configuration(c);
-    dir.add_program("VELA-2");
+    write_colors(7, 0, 0);
     dir.write("VELA-DA2", "SN-000000042V1.2 ");
   }
-  test::RunEnd run() { return test::run_headless(p, other_activities::run); }
   Configuration stored() const { return decode_configuration(dir.read("VELA-DA3")); }
-
-  test::ProgramDir dir;
-  HeadlessPlatform p{dir.path()};
 };
 
 TEST_F(OtherActivities, MenuAndItsWaysBackToTheMainMenu) {

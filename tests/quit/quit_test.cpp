@@ -5,25 +5,14 @@
 #include <cerrno>
 
 #include "platform/keys.h"
-#include "support/program_dir.h"
+#include "support/program_run.h"
 
 namespace vela {
 namespace {
 
-class Quit : public ::testing::Test {
+class Quit : public test::ProgramRun<quit::run>, public ::testing::Test {
  protected:
-  Quit() {
-    dir.write_configuration(test::sample_configuration());
-    dir.add_program("VELA-2");
-    dir.write("VELA-DA2", "SN-000000042V1.2 ");
-  }
-  test::RunEnd run() { return test::run_headless(p, quit::run); }
-  int first_column(int row) const {
-    return static_cast<int>(p.row_text(row).find_first_not_of(' ')) + 1;
-  }
-
-  test::ProgramDir dir;
-  HeadlessPlatform p{dir.path()};
+  Quit() { dir.write("VELA-DA2", "SN-000000042V1.2 "); }
 };
 
 TEST_F(Quit, ScreenPositions) {
@@ -36,12 +25,13 @@ TEST_F(Quit, ScreenPositions) {
   EXPECT_EQ(p.text(12, 21, 39), "Press ESCAPE key to return to MAIN MENU");
   EXPECT_EQ(p.text(14, 20, 41), "Press ENTER key to QUIT and return to DOS");
   EXPECT_EQ(p.row_trimmed(20), std::string(36, ' ') + "ORBELLE");
-  for (int row = 21; row <= 23; ++row) {
-    std::string line = p.row_trimmed(row);
-    int length = static_cast<int>(line.size()) - first_column(row) + 1;
-    ASSERT_GT(length, 0) << row;
-    EXPECT_EQ(first_column(row), (80 - length) / 2 + 1) << "maker line " << row;
-  }
+  const struct {
+    int row, col;
+    const char* text;
+  } maker_lines[] = {{21, 27, "Loudspeaker Design Software"},
+                     {22, 24, "1 Example Lane, Sampleton EX1 0AA"},
+                     {23, 29, "Telephone (555) 555-0142"}};
+  for (const auto& m : maker_lines) EXPECT_EQ(p.row_trimmed(m.row), std::string(m.col - 1, ' ') + m.text) << m.row;
   EXPECT_EQ(p.screen().cell(6, 30).fg, 14);
   EXPECT_EQ(p.screen().cell(6, 30).bg, 1);
 }

@@ -6,30 +6,24 @@
 #include <memory>
 
 #include "platform/keys.h"
-#include "support/program_dir.h"
+#include "support/program_run.h"
 
 namespace vela {
 namespace {
 
 // A start-up program with a configuration and a main menu to hand over to;
 // the suite's clock shows 06-15-1990 14:30:00.
-class Startup : public ::testing::Test {
+class Startup : public test::ProgramRun<startup::run>, public ::testing::Test {
  protected:
   Startup() {
-    dir.write_configuration(test::sample_configuration());
-    dir.add_program("VELA-2");
     p.clock().set_date(6, 15, 1990);
     p.clock().set_time(14, 30, 0);
   }
-  test::RunEnd run() { return test::run_headless(p, startup::run); }
   // Past the banner, on the date screen.
   HeadlessPlatform& at_date() { return p.type(" "); }
   // Past the date screen with the date shown, on the time screen.
   HeadlessPlatform& at_time() { return at_date().key(key::f1); }
   std::string date_line() const { return p.text(12, 33, 16); }
-
-  test::ProgramDir dir;
-  HeadlessPlatform p{dir.path()};
 };
 
 TEST_F(Startup, BannerHasItsBarShadowNoticesAndPrompt) {
@@ -47,14 +41,15 @@ TEST_F(Startup, BannerHasItsBarShadowNoticesAndPrompt) {
   for (int row = 6; row <= 9; ++row) EXPECT_EQ(test::spell(p.text(row, 62, 2)), " \\xB3") << row;
   EXPECT_EQ(test::spell(p.text(10, 19, 45)), "\\xC0" + test::spell(std::string(43, '\xC4')) + "\\xD9");
   EXPECT_EQ(screen.cell(10, 19).bg, 1);
-  for (int row : {12, 13, 17, 18}) {
-    std::string line = p.row_trimmed(row);
-    auto first = line.find_first_not_of(' ');
-    ASSERT_NE(first, std::string::npos) << row;
-    int length = static_cast<int>(line.size() - first);
-    EXPECT_EQ(static_cast<int>(first) + 1, (80 - length) / 2 + 1) << "notice on row " << row;
-  }
-  EXPECT_NE(p.row_text(13).find("ORBELLE"), std::string::npos);
+  // Centred by the general rule: a line of 44 starts in column 19.
+  const struct {
+    int row, col;
+    const char* text;
+  } notices[] = {{12, 22, "VELACRAFT Loudspeaker Design Workbench"},
+                 {13, 19, "Copyright (C) ORBELLE.  All rights reserved."},
+                 {17, 10, "This copy is licensed to one designer for use on one computer."},
+                 {18, 18, "Copying it for any other use is not permitted."}};
+  for (const auto& n : notices) EXPECT_EQ(p.row_trimmed(n.row), std::string(n.col - 1, ' ') + n.text) << n.row;
   EXPECT_EQ(p.text(23, 26, 29), " Press SPACE BAR to continue ");
   EXPECT_EQ(screen.cell(23, 26).bg, 6);
 }

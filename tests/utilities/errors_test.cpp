@@ -13,11 +13,11 @@ namespace {
 
 class UtilitiesErrors : public test::UtilitiesTest, public ::testing::Test {
  protected:
-  void expect_error_screen(const std::string& code_line) {
+  // The code line as it stands from column `col`.
+  void expect_error_screen(int col, const std::string& code_line) {
     EXPECT_EQ(p.text(1, 1, 21), "ONLINE: Error Control");
     EXPECT_EQ(p.text(1, 59, 22), "ESCAPE: Utilities Menu");
-    int col = (80 - static_cast<int>(code_line.size()) + 1) / 2;
-    EXPECT_EQ(p.text(9, col, static_cast<int>(code_line.size())), code_line);
+    EXPECT_EQ(p.row_trimmed(9), std::string(static_cast<std::size_t>(col - 1), ' ') + code_line);
     EXPECT_EQ(p.row_trimmed(16), std::string(13, ' ') + "Press ENTER or ESCAPE key to return to UTILITIES MENU");
   }
 };
@@ -27,7 +27,7 @@ class UtilitiesErrors : public test::UtilitiesTest, public ::testing::Test {
 TEST_F(UtilitiesErrors, ZeroDivisorOfTheSealedBoxEndsOnTheErrorScreen) {
   p.type("9\r30\r1.111111\r50\r");
   run();
-  expect_error_screen("ERROR CODE: 11.    Division by zero");
+  expect_error_screen(23, "ERROR CODE: 11.    Division by zero");
   EXPECT_EQ(p.row_trimmed(8), "");  // nothing of the results is shown
 }
 
@@ -52,12 +52,12 @@ TEST_F(UtilitiesErrors, TheCalculatorWorksAgainAfterTheError) {
 TEST_F(UtilitiesErrors, AMissingConfigurationIsReadAgainAfterItsErrorScreen) {
   std::filesystem::remove(dir / "VELA-DA3");
   run();
-  expect_error_screen("ERROR CODE: 53.    File not found");
+  expect_error_screen(24, "ERROR CODE: 53.    File not found");
   // Enter reads the configuration again, which fails again.
   p.screen().clear();
   p.key(key::enter);
   run();
-  expect_error_screen("ERROR CODE: 53.    File not found");
+  expect_error_screen(24, "ERROR CODE: 53.    File not found");
 }
 
 TEST_F(UtilitiesErrors, AConfigurationFoundAgainGivesTheMenuInItsColours) {
@@ -79,7 +79,7 @@ TEST_F(UtilitiesErrors, AMissingMainMenuProgramReturnsToTheUtilitiesMenu) {
   std::filesystem::remove(dir / "VELA-2");
   p.type("10\r");
   run();
-  expect_error_screen("ERROR CODE: 53.    File not found");
+  expect_error_screen(24, "ERROR CODE: 53.    File not found");
   p.type("10\r").key(key::enter);
   run();
   EXPECT_EQ(p.text(1, 1, 22), "ONLINE: Utilities Menu");
