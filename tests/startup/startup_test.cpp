@@ -7,6 +7,7 @@
 
 #include "platform/keys.h"
 #include "support/program_run.h"
+#include "support/screen_picture.h"
 
 namespace vela {
 namespace {
@@ -318,6 +319,63 @@ TEST_F(Startup, FailedHandOverLeadsToANewDateEntryInTheConfiguredColours) {
   EXPECT_EQ(p.text(1, 1, 16), "ONLINE: Date Set");
   EXPECT_EQ(p.screen().cell(1, 1).fg, 14);
   EXPECT_EQ(p.screen().cell(1, 1).bg, 1);
+}
+
+TEST_F(Startup, WholeBanner) {
+  run();
+  EXPECT_TRUE(test::shows_screen(p.screen(), R"(
+
+
+
+
+                                                             ─┐
+                                                              │
+                                   VELACRAFT                  │
+                                                              │
+                                                              │
+                  └───────────────────────────────────────────┘
+
+                     VELACRAFT Loudspeaker Design Workbench
+                  Copyright (C) ORBELLE.  All rights reserved.
+
+
+
+         This copy is licensed to one designer for use on one computer.
+                 Copying it for any other use is not permitted.
+
+
+
+
+                          Press SPACE BAR to continue)"));
+}
+
+TEST_F(Startup, WholeDateEntry) {
+  p.type(" ");
+  run();
+  EXPECT_TRUE(test::shows_screen(p.screen(), R"(
+ONLINE: Date Set                      VELA                 ESCAPE: Abort program
+────────────────────────────────────────────────────────────────────────────────
+
+
+
+
+
+                     Enter Date in the form Month/Day/Year
+
+                            Must be after 01/01/1986
+
+                                Date: _6/15/1990
+
+
+
+
+
+
+
+────────────────────────────────────────────────────────────────────────────────
+To accept current DATE: press F1 function key
+To accept character: press ENTER (◄──┘) key
+To correct: use cursor left (◄-) and cursor right (-►) keys)"));
 }
 
 }  // namespace
