@@ -13,7 +13,7 @@ class MainMenuScreen : public test::ProgramRun<main_menu::run>, public ::testing
 
 TEST_F(MainMenuScreen, Menu) {
   p.clock().set_time(13, 5, 30);
-  p.idle(1);  // the clock is written while the editor waits
+  p.idle(1);  // the clock is written while the editor waits; the cursor mark blinks off
   run();
   EXPECT_TRUE(test::shows_screen(p.screen(), R"(
 ONLINE: Main Menu                     VELA                            1:05:30 PM
@@ -34,7 +34,7 @@ ONLINE: Main Menu                     VELA                            1:05:30 PM
                 7.  Quit
 
 
-Select option > _
+Select option >
 ────────────────────────────────────────────────────────────────────────────────
 To select: type a number from 1 to 7 and press ENTER (◄──┘) key
 To erase: use BACK SPACE (◄──) key
