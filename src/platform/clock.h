@@ -1,7 +1,9 @@
 #pragma once
 // The suite's date and time: the host clock plus an offset kept in a small
 // file of the program directory, so that what the start-up program sets is
-// seen by every program. The host clock is never changed.
+// seen by every program. The host clock is never changed. An offset that is
+// not a whole number, is too large for the time arithmetic, or would give a
+// year outside 1980 to 2099 is ignored as if the file were absent.
 #include <ctime>
 #include <functional>
 #include <string>
@@ -25,7 +27,10 @@ class Clock {
   void set_time(int hour, int minute, int second);
 
  private:
-  long long local_now() const;  // suite seconds, as broken-down local time in UTC terms
+  long long host_local() const;  // host seconds, as broken-down local time in UTC terms
+  long long local_now() const;   // suite seconds, the same way
+  // The stored offset, or 0 when it does not give a year from 1980 to 2099.
+  long long offset_in_use() const;
   void store_offset(long long offset);
 
   FileSystem& fs_;

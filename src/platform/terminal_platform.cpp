@@ -24,6 +24,7 @@
 #include "platform/terminal_graphics.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_probe.h"
+#include "platform/terminal_restore.h"
 
 namespace vela {
 namespace {
@@ -36,6 +37,7 @@ void on_end_signal(int sig) { pending_end_signal = sig; }
 void restore_terminal() {
   if (!curses_active) return;
   curses_active = false;
+  terminal_restore::disarm();
   attrset(A_NORMAL);
   curs_set(1);
   endwin();
@@ -51,6 +53,7 @@ void install_signal_handlers() {
   end.sa_handler = on_end_signal;
   sigemptyset(&end.sa_mask);
   for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &end, nullptr);
+  terminal_restore::install();
   std::atexit(restore_terminal);
   std::set_terminate([] {
     restore_terminal();
@@ -74,6 +77,7 @@ class TerminalPlatform final : public Platform {
     install_signal_handlers();
     initscr();
     curses_active = true;
+    terminal_restore::arm();
     raw();
     noecho();
     nonl();
@@ -218,7 +222,13 @@ class TerminalPlatform final : public Platform {
   int read_key() {
     wint_t ch = 0;
     int kind = wget_wch(stdscr, &ch);
-    if (kind == ERR) return key::none;
+    if (kind == ERR) {
+      // A terminal that went away without a hang-up signal ends the
+      // program as the signal would.
+      if (terminal_restore::input_lost()) pending_end_signal = SIGHUP;
+      check_end_signal();
+      return key::none;
+    }
     if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
       redraw_all();
       return key::none;

@@ -58,4 +58,32 @@ TEST_F(ClockTest, RefusesImpossibleDatesAndTimesWithCode5) {
 }
 
 }  // namespace
+TEST_F(ClockTest, AnOffsetThatCannotGiveADateOfTheSuiteIsIgnoredAsIfAbsent) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"9223372036854775807", "12-23-2025"},   // beyond any time arithmetic
+      {"-9223372036854775808", "12-23-2025"},
+      {"-80000000000", "12-23-2025"},          // about 2535 years back
+      {"2335996800", "12-23-2025"},            // 01-01-2100
+      {"-1451001600", "12-23-2025"},           // 12-31-1979
+      {"12abc", "12-23-2025"},
+      {"1e9", "12-23-2025"},
+      {"", "12-23-2025"},
+      {" 86400\r\n", "12-24-2025"},           // a day on, blanks around it
+      {"-1450915200", "01-01-1980"},           // the first day of the suite's years
+      {"2335910400", "12-31-2099"},            // and its last
+  };
+  for (auto [stored, date] : cases) {
+    dir.write("VELA.CLK", stored);
+    Clock c(fs, source);
+    EXPECT_EQ(c.date_text(), date) << stored;
+    EXPECT_EQ(c.time_text(), "00:00:00") << stored;
+  }
+  // Setting the date over an ignored offset starts from the host clock.
+  dir.write("VELA.CLK", "-80000000000");
+  Clock c(fs, source);
+  c.set_date(1, 2, 2026);
+  EXPECT_EQ(Clock(fs, source).date_text(), "01-02-2026");
+  EXPECT_EQ(dir.read("VELA.CLK"), "864000\n");
+}
+
 }  // namespace vela
