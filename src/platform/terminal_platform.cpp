@@ -257,18 +257,26 @@ class TerminalPlatform final : public Platform {
     present();
   }
 
-  // An Escape that the terminal library could not decode is the start of an
-  // unknown sequence when more bytes follow at once; the whole sequence is
-  // dropped so that none of it is typed.
+  // An Escape that the terminal library could not decode starts an unknown
+  // sequence when "[" or "O" follows at once; the whole sequence is dropped
+  // so that none of it is typed. Any other key right after it (Escape typed
+  // twice, pasted text, a slow link) is put back to be read as the key it
+  // is, and the Escape counts as an Escape.
   bool escape_sequence_follows() {
     wtimeout(stdscr, 0);
     wint_t ch;
-    if (wget_wch(stdscr, &ch) == ERR) return false;
-    if (ch == '[' || ch == 'O') {
+    int kind = wget_wch(stdscr, &ch);
+    if (kind == ERR) return false;
+    if (kind != KEY_CODE_YES && (ch == '[' || ch == 'O')) {
       while (wget_wch(stdscr, &ch) != ERR)
         if (ch >= 0x40 && ch <= 0x7E) break;
+      return true;
     }
-    return true;
+    if (kind == KEY_CODE_YES)
+      ungetch(static_cast<int>(ch));
+    else
+      unget_wch(static_cast<wchar_t>(ch));
+    return false;
   }
 
   // The terminal colours of a cell: on an eight-colour terminal a bright
