@@ -3,11 +3,16 @@
 # As root it uses apt-get; otherwise it says exactly what to install.
 set -euo pipefail
 
-# Usage: install-deps.sh [--test]   (--test adds what only the tests need)
+# Usage: install-deps.sh [--test | --fuzz]
+#   --test adds what only the tests need, --fuzz what the fuzz targets need
 # GoogleTest is needed by the build itself, since the tests are built with it.
 packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev libpng-dev)
 if [ "${1:-}" = "--test" ]; then
   packages+=(tmux ncurses-term procps)
+fi
+if [ "${1:-}" = "--fuzz" ]; then
+  # clang with libFuzzer and the sanitizer runtimes; llvm for readable traces.
+  packages+=(clang libclang-rt-dev llvm)
 fi
 missing=()
 for p in "${packages[@]}"; do
