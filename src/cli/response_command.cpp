@@ -1,5 +1,6 @@
 // vela response sealed|vented: the response table of a design.
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 #include "cli/command_line.h"
@@ -62,6 +63,13 @@ Parameter parameter_of(std::string_view option) {
   throw std::logic_error("not a parameter option");
 }
 
+// A bound of a range as people write it: 100000, 0.001.
+std::string range_text(float bound) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(bound));
+  return text;
+}
+
 // A value in the range of its entry field; a usage failure otherwise.
 float parameter(const ParsedOptions& o, std::string_view option) {
   const std::string& text = o.require(option);
@@ -69,7 +77,7 @@ float parameter(const ParsedOptions& o, std::string_view option) {
   const system_design::ParameterField& f = system_design::parameter_field(parameter_of(option));
   if (!f.accepts(v))
     usage_failure("--" + std::string(option) + " " + text + ": out of range, " + (f.low_open ? "above " : "from ") +
-                  value_text(f.low) + (f.low_open ? " up to " : " to ") + value_text(f.high));
+                  range_text(f.low) + (f.low_open ? " up to " : " to ") + range_text(f.high));
   return v;
 }
 

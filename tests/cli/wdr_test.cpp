@@ -1,0 +1,127 @@
+// .wdr driver files: SI units into the model record's units.
+#include "cli/wdr.h"
+
+#include <gtest/gtest.h>
+
+#include "cli_fixture.h"
+#include "platform/file_system.h"
+#include "shared/driver_disk/driver_disk.h"
+
+namespace vela::test {
+namespace {
+
+namespace dd = driver_disk;
+using cli::read_wdr;
+using cli::WdrReading;
+using dd::Field;
+
+// A driver as box programs write it: every value in SI units, keys in their
+// usual order, values it has no use for, and the edit state at the end.
+const char* const woofer_wdr =
+    "[Driver]\r\n"
+    "Brand=Halvard Acoustics\r\n"
+    "Model=ha-10w\r\n"
+    "Manufacturer=\r\n"
+    "Comment=Long-throw woofer, cast basket\r\n"
+    "Qts=3.5E-01\r\n"
+    "Znom=8\r\n"
+    "Fs=26\r\n"
+    "Pe=120\r\n"
+    "SPL=88\r\n"
+    "Re=6.2\r\n"
+    "Le=0.0012\r\n"
+    "BL=9.8\r\n"
+    "Xmax=0.0065\r\n"
+    "Qms=4.2\r\n"
+    "Qes=0.38\r\n"
+    "Mms=0.048\r\n"
+    "Sd=0.035\r\n"
+    "Vas=0.095\r\n"
+    "Vd=0.0002275\r\n"
+    "no=0.0042\r\n"
+    "EBP=0\r\n"
+    "ParState=EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE\r\n";
+
+TEST(Wdr, SiValuesBecomeTheRecordsUnits) {
+  WdrReading r = read_wdr(woofer_wdr);
+  ASSERT_EQ(r.error, "");
+  const dd::ModelRecord& m = r.model.record;
+  EXPECT_EQ(r.model.brand_name, dd::fill("HALVARD ACOUSTICS", 20));
+  EXPECT_EQ(m.model_number, dd::fill("HA-10W", 20));
+  EXPECT_EQ(m.comments, dd::fill("Long-throw woofer, cast basket", 66));
+  const std::pair<Field, float> expected[] = {
+      {Field::fs, 26},      {Field::qts, 0.35f},   {Field::qes, 0.38f},   {Field::qms, 4.2f},
+      {Field::vas, 95},     {Field::sd, 0.035f},   {Field::re, 6.2f},     {Field::vd, 227.5f},
+      {Field::xmax, 6.5f},  {Field::pe, 120},      {Field::le, 1.2f},     {Field::ref_eff, 0.42f},
+      {Field::ebp, 68.4f},  // not given (0): Fs / Qes to one decimal, as the form derives it
+      {Field::note_1, 0},
+  };
+  for (auto [f, v] : expected) EXPECT_FLOAT_EQ(m.value(f), v) << static_cast<int>(f);
+}
+
+TEST(Wdr, EfficiencyFromTheSensitivityOrFromTheParameters) {
+  // Without the efficiency, the sensitivity through the form's dB rule
+  // (88 dB is 0.39 percent); without both, the form's calculated value.
+  WdrReading by_spl = read_wdr("[Driver]\nBrand=B\nModel=M\nSPL=88\nno=0\n");
+  ASSERT_EQ(by_spl.error, "");
+  EXPECT_FLOAT_EQ(by_spl.model.record.value(Field::ref_eff), *dd::converted_value(Field::ref_eff, "88D"));
+  EXPECT_FLOAT_EQ(by_spl.model.record.value(Field::ref_eff), 0.39f);
+  WdrReading calculated = read_wdr("[Driver]\nBrand=B\nModel=M\nFs=30\nVas=0.1\nQes=0.4\n");
+  EXPECT_FLOAT_EQ(calculated.model.record.value(Field::ref_eff), 0.65f);
+  EXPECT_FLOAT_EQ(calculated.model.record.value(Field::ebp), 75);
+}
+
+TEST(Wdr, DamagedFilesAreRefusedWithTheirLine) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"[Driver]\nBrand=B\nModel=M\nFs=26Hz\n", 4, "Fs=26Hz: not a number"},
+      {"[Driver]\nBrand=B\nModel=M\nVas=-0.1\n", 4, "Vas=-0.1: negative"},
+      {"[Driver]\nBrand=B\nModel=M\nVas=1e40\n", 4, "Vas=1e40: too large or too small for the record"},
+      {"[Driver]\nBrand=B\njust words\n", 3, "neither Key=Value nor a [section]"},
+      {"[Driver\nBrand=B\n", 1, "a section line without its closing bracket"},
+      {"[Driver]\nModel=M\n", 0, "no Brand"},
+      {"[Driver]\nBrand=B\nModel=\n", 0, "no Model"},
+      {"[Driver]\nBrand=B\nModel=ABCDEFGHIJKLMNOPQRSTU\n", 0, "Model: longer than 20 characters"},
+  };
+  for (auto [text, line, message] : cases) {
+    WdrReading r = read_wdr(text);
+    EXPECT_EQ(r.error, message) << text;
+    EXPECT_EQ(r.error_line, line) << text;
+  }
+}
+
+TEST(Wdr, OlderFilesInLatin1AndLongCommentsAreTaken) {
+  std::string comment(80, 'c');
+  WdrReading r = read_wdr("[Driver]\nBrand=M\xFCller\nModel=M\nComment=" + comment + "\n[Other]\nFs=x\n");
+  ASSERT_EQ(r.error, "");  // keys of other sections are not read
+  EXPECT_EQ(r.model.brand_name, dd::fill("M\x81LLER", 20));  // u umlaut in code page 437
+  EXPECT_EQ(r.model.record.comments, std::string(66, 'c'));
+  EXPECT_EQ(r.notes, std::vector<std::string>{"Comment cut to 66 characters"});
+}
+
+TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {
+  ProgramDir dir;
+  dir.make_folder("DRIVERS");
+  FileSystem files(dir / "DRIVERS");
+  dd::DriverDisk(files, "").initialise_directory();
+  std::vector<std::string> args = {"drivers", "import", "--location", (dir / "DRIVERS").string()};
+  dir.write("woofer.wdr", woofer_wdr);
+  args.push_back((dir / "woofer.wdr").string());
+  dir.write("bad.WDR", "[Driver]\nBrand=B\nModel=M\nFs=?\n");
+  args.push_back((dir / "bad.WDR").string());
+  for (int i = 0; i < 300; ++i) {
+    std::string name = "t" + std::to_string(i) + ".wdr";
+    dir.write(name, "[Driver]\nBrand=Tweeters\nModel=T" + std::to_string(i) + "\nFs=1500\n");
+    args.push_back((dir / name).string());
+  }
+  VelaRun r = run_vela(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "added 301, replaced 0, brands created 2, refused 1\n");
+  EXPECT_NE(r.err.find("bad.WDR:4: Fs=?: not a number; file skipped\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("vela: reading files: 302 of 302\n"), std::string::npos) << r.err;
+  dd::DriverDisk disk(files, "");
+  EXPECT_EQ(disk.read_model_header("FILE2"), 300);
+  EXPECT_FLOAT_EQ(disk.read_model_record("FILE1", 1).value(Field::vas), 95);
+}
+
+}  // namespace
+}  // namespace vela::test
