@@ -41,7 +41,7 @@ void plot_rounds(Session& s, GraphState& g, int rounds, Level level, Times& time
     double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID), wall0 = seconds(CLOCK_MONOTONIC);
     hide_readout(s, g);
     g.reset_levels();
-    for (int i = 0; i < graph_points; ++i)
+    for (int i = 0; i < grid_points; ++i)
       if (plot_response_level(s, g, GraphScale::db14, i, level(i))) break;
     show_readout(s, g);
     times.cpu.push_back(seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0);

@@ -29,8 +29,11 @@ using GridColumns = std::array<int, grid_points>;
 // 10 Hz to 1000 Hz in 20 steps per octave: to a tenth of a hertz for indices
 // 0 to 66, ten times those for 67 to 134. Built once.
 const GridValues& frequency_table();
-// The screen column of each frequency: 220 pixels per decade from x = 200 at
-// 10 Hz; the last point at the last column, 639.
+// The screen column of a frequency: INT(ln(f / 10) / ln(10) * 220 + 200), 220
+// pixels per decade from x = 200 at 10 Hz.
+int frequency_column(float hertz);
+// The column of each frequency of the grid; the last point at the last
+// column, 639 (1000 Hz would fall at 640).
 const GridColumns& x_table();
 
 // ---- Vertical scales -----------------------------------------------------

@@ -20,15 +20,17 @@ GridValues build_frequency_table() {
 GridColumns build_x_table() {
   GridColumns columns{};
   const GridValues& f = frequency_table();
-  for (int i = 0; i + 1 < grid_points; ++i) {
-    const Single decades = ln(Single(f[i]) / 10.0f) / ln(Single(10.0f));
-    columns[i] = static_cast<int>(whole(decades * 220.0f + 200.0f).value());
-  }
+  for (int i = 0; i + 1 < grid_points; ++i) columns[i] = frequency_column(f[i]);
   columns[grid_points - 1] = 639;
   return columns;
 }
 
 }  // namespace
+
+int frequency_column(float hertz) {
+  const Single decades = ln(Single(hertz) / 10.0f) / ln(Single(10.0f));
+  return static_cast<int>(whole(decades * 220.0f + 200.0f).value());
+}
 
 const GridValues& frequency_table() {
   static const GridValues table = build_frequency_table();

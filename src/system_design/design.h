@@ -51,6 +51,11 @@ struct DesignValues {
   std::string last_graph_name;
 };
 
+// The design record's part of the values, both ways: the names and the six
+// driver values.
+DesignRecord driver_record(const DesignValues& v);
+void take_driver_record(DesignValues& v, const DesignRecord& r);
+
 // The program: start-up, the system design menu and everything below it,
 // until the hand-over to the main menu.
 void run_system_design(Platform& platform);

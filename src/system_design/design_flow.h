@@ -28,10 +28,6 @@ struct Design {
   std::string qtc_fc;
 };
 
-// The design record's part of the values, both ways.
-DesignRecord driver_record(const DesignValues& v);
-void take_driver_record(DesignValues& v, const DesignRecord& r);
-
 // What the panel of a graph screen shows besides the entered values.
 GraphPanel graph_panel(const Design& d, const std::string& date);
 
@@ -55,12 +51,6 @@ bool enter_and_plot(Design& d, EntryStep first);
 enum class DialogueEnd { selection, design_menu, filter_question, data_source };
 DialogueEnd graph_dialogue(Design& d);
 
-// The "Select Graph" / "Abort Graphing" texts of the graph screens.
-inline constexpr std::string_view select_graph_text = "Select Graph";
-inline constexpr std::string_view abort_graphing_text = "Abort Graphing";
-// Where the prompts of the graph screens are written.
-inline constexpr int prompt_row = 23;
-inline constexpr int prompt_col = 22;
 void write_prompt(Design& d, std::string_view prompt);
 
 }  // namespace vela::system_design

@@ -11,6 +11,7 @@
 #include "shared/number_format.h"
 #include "shared/numbered_pages.h"
 #include "shared/screen_frame.h"
+#include "system_design/graph_screen.h"
 #include "system_design/selection_parts.h"
 
 namespace vela::system_design {
@@ -23,14 +24,11 @@ using driver_disk::ModelRecord;
 
 namespace {
 
-constexpr int prompt_row = 23;
-constexpr int prompt_col = 22;
 constexpr int first_list_row = 3;
 constexpr NumberField number_field{prompt_row, 68, 3};
 constexpr std::size_t most_search_entries = 503;
 constexpr std::string_view continue_prompt = "Press ENTER to continue.                           ";
 constexpr std::string_view enter_read_data = "Enter/Read Data";
-constexpr std::string_view select_graph = "Select Graph";
 
 // The window over the panel: the area under it saved when it opens and put
 // back when it closes, the list box inside its double frame.
@@ -94,17 +92,9 @@ void write_entry_number(Session& s, int row, long k) {
 }
 
 SelectedDriver driver_of(std::string brand_name, const ModelRecord& r) {
-  SelectedDriver d;
-  d.brand_name = std::move(brand_name);
-  d.model_number = r.model_number;
-  d.fs = r.value(Field::fs);
-  d.qts = r.value(Field::qts);
-  d.qes = r.value(Field::qes);
-  d.vas = r.value(Field::vas);
-  d.vd = r.value(Field::vd);
-  d.pe = r.value(Field::pe);
-  d.missing_parameters = d.vas == 0 || d.qts == 0 || d.fs == 0;
-  return d;
+  const DesignRecord d{std::move(brand_name), r.model_number, r.value(Field::fs), r.value(Field::qts),
+                       r.value(Field::qes), r.value(Field::vas), r.value(Field::vd), r.value(Field::pe)};
+  return {d, d.vas == 0 || d.qts == 0 || d.fs == 0};
 }
 
 std::optional<SelectedDriver> data_disk_lists(Session& s, Window& w) {
@@ -164,7 +154,7 @@ std::optional<SelectedDriver> search_list_lists(Session& s, Window& w) {
     return end_with_message(s, "    ********* MODEL FILE NOT FOUND *********");
   }
   SelectedDriver d = driver_of(entry.brand_name, models.record(m));
-  d.model_number = entry.model_number;
+  d.driver.model_number = entry.model_number;
   return d;
 }
 
@@ -182,7 +172,7 @@ void finish(Session& s, DesignValues& design, std::string_view area_name, bool s
       if (values[i] != 0) s.screen().write_at(8 + i, 9, number_text(values[i]));
     }
   }
-  show_escape_text(s, select_graph);
+  show_escape_text(s, select_graph_text);
 }
 
 using Lists = std::optional<SelectedDriver> (*)(Session&, Window&);
@@ -245,14 +235,7 @@ void write_number_prompt(Session& s) {
 }
 
 void take_selected_driver(DesignValues& design, const SelectedDriver& driver) {
-  design.brand_name = driver.brand_name;
-  design.model_number = driver.model_number;
-  design.fs = driver.fs;
-  design.qts = driver.qts;
-  design.qes = driver.qes;
-  design.vas = driver.vas;
-  design.vd = driver.vd;
-  design.pe = driver.pe;
+  take_driver_record(design, driver.driver);
   design.missing_parameters = driver.missing_parameters;
   design.parameters_edited = false;
 }

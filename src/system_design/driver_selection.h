@@ -13,12 +13,10 @@
 
 namespace vela::system_design {
 
-// The driver values a chosen model gives the design, names as stored
-// (20 characters with their blanks).
+// The driver a chosen model gives the design, names as stored (20
+// characters with their blanks).
 struct SelectedDriver {
-  std::string brand_name;
-  std::string model_number;
-  float fs = 0, qts = 0, qes = 0, vas = 0, vd = 0, pe = 0;
+  DesignRecord driver;
   bool missing_parameters = false;  // Fs, Qts or Vas is 0
 };
 

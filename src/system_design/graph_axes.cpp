@@ -64,10 +64,6 @@ const DbScale& db_scale_of(GraphScale scale) {
   throw Error(code::illegal_function_call, "no decibel scale");
 }
 
-int frequency_column(float hertz) {
-  return static_cast<int>(std::floor(std::log(hertz / 10.0f) / std::log(10.0f) * 220.0f + 200.0f));
-}
-
 int power_row(double watts) {
   return static_cast<int>(std::floor(std::log10(watts) * (-46.6666666666666) + 160.5));
 }

@@ -15,8 +15,6 @@ namespace vela::system_design {
 // The figures of a decibel scale; the power scale has none (fails with 5).
 const DbScale& db_scale_of(GraphScale scale);
 
-// Column of a frequency on the axis, 220 pixels a decade from 10 Hz at 200.
-int frequency_column(float hertz);
 // Row of a power on the W1000 scale (1 W at 160, 1000 W at 20).
 int power_row(double watts);
 

@@ -5,6 +5,7 @@
 #include "platform/dos_names.h"
 #include "platform/error.h"
 #include "shared/error_screen.h"
+#include "shared/graph_disk.h"
 #include "shared/graph_image.h"
 #include "shared/session.h"
 #include "system_design/readout.h"
@@ -33,7 +34,7 @@ SaveResult save_named_graph(Session& s, std::string_view name, SystemType type, 
   const std::string& location = s.config().graph_data_location;
   try {
     FileSystem& files = s.platform().files();
-    files.require_file(location + std::string(graph_disk_marker));
+    require_graph_disk(files, location);
     save_graph_image(files, graph_file_name(location, name, type, kind), s.platform().graphics());
     return SaveResult::saved;
   } catch (const std::exception& e) {

@@ -9,7 +9,6 @@
 
 namespace vela::system_design {
 
-inline constexpr std::string_view graph_disk_marker = "VELA.CRL";
 inline constexpr std::string_view temporary_graph = "TEMP.GPH";
 
 // ".GSR", ".GVR", ".GSD" or ".GVD".

@@ -43,7 +43,7 @@ void draw_graph_frame(Session& s, std::string_view area_name, std::string_view e
 void draw_response_screen(Session& s, GraphState& g, const GraphPanel& panel, GraphScale scale) {
   s.platform().select_graphics_mode();
   s.normal();
-  draw_graph_frame(s, panel.area_name, "Select Graph", panel.date);
+  draw_graph_frame(s, panel.area_name, select_graph_text, panel.date);
   g.mode = GraphMode::response;
   g.readout_shown = false;
   s.screen().write_at(1, 9, panel.area_name);
@@ -72,7 +72,7 @@ bool plot_point(Session& s, GraphState& g, int i, int y) {
     screen.line(g.last_point.x, g.last_point.y, to.x, to.y);
   g.last_point = to;
   bool escape = s.platform().check_key() == key::escape;
-  if (escape || i == graph_points - 1 || ++g.unshown_points >= points_per_showing) {
+  if (escape || i == grid_points - 1 || ++g.unshown_points >= points_per_showing) {
     s.platform().present();
     g.unshown_points = 0;
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/graphics_screen.h"
+#include "system_design/acoustics.h"
 #include "system_design/graph_types.h"
 
 namespace vela {
@@ -15,8 +16,13 @@ class Session;
 
 namespace vela::system_design {
 
-inline constexpr int graph_points = 135;  // frequency indices 0 to 134
 inline constexpr float level_not_computed = -100.0f;
+
+// The escape texts of the graph screens, and where their prompts are written.
+inline constexpr std::string_view select_graph_text = "Select Graph";
+inline constexpr std::string_view abort_graphing_text = "Abort Graphing";
+inline constexpr int prompt_row = 23;
+inline constexpr int prompt_col = 22;
 
 struct GraphState {
   GraphState() {
@@ -28,8 +34,8 @@ struct GraphState {
   // Every power 0 (before a power calculation).
   void reset_watts() { watts_table.fill(0.0f); }
 
-  std::array<float, graph_points> db_table{};     // dB, to hundredths, clipped to the scale
-  std::array<float, graph_points> watts_table{};  // W, to hundredths, clipped to 1..pe
+  GridValues db_table{};     // dB, to hundredths, clipped to the scale
+  GridValues watts_table{};  // W, to hundredths, clipped to 1..pe
   GraphMode mode = GraphMode::response;
 
   // The read-out (see readout.h).

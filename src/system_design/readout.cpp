@@ -11,7 +11,7 @@
 namespace vela::system_design {
 namespace {
 
-constexpr int last_index = graph_points - 2;  // 133: 1000 Hz is never under the read-out
+constexpr int last_index = grid_points - 2;  // 133: 1000 Hz is never under the read-out
 constexpr int value_col = 9;
 
 struct ReadoutRows {

@@ -49,7 +49,7 @@ TEST_F(Plot, CurveStartsWithOnePixelAt200AndEndsAt639) {
   EXPECT_EQ(screen().point(x1, 150), 1);
   EXPECT_EQ(set_rows(x1 + 1, 0, 199), std::vector<int>{});
   EXPECT_EQ(screen().point(200, 160), 1);
-  for (int i = 2; i < graph_points; ++i) ASSERT_FALSE(plot_point(s, g, i, 60));
+  for (int i = 2; i < grid_points; ++i) ASSERT_FALSE(plot_point(s, g, i, 60));
   EXPECT_EQ(set_columns(60, 0, 639), every(x_table()[2], 639, 1));
   EXPECT_EQ(g.last_point, (Point{639, 60}));
 }
@@ -61,7 +61,7 @@ TEST_F(Plot, EscapeStopsTheCurveOtherKeysAreSwallowed) {
   p.key_during_work(key::escape);
   p.key('n').key(key::enter);
   int stopped = -1;
-  for (int i = 0; i < graph_points; ++i)
+  for (int i = 0; i < grid_points; ++i)
     if (plot_response_level(s, g, GraphScale::db14, i, 1.0f)) {
       stopped = i;
       break;

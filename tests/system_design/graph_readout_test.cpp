@@ -22,9 +22,9 @@ class Readout : public GraphTest {
  protected:
   Readout() {
     draw_graph_axes(screen(), GraphScale::db14);
-    for (int i = 0; i < graph_points; ++i) plot_point(s, g, i, 160 - i);
-    for (int i = 0; i < graph_points; ++i)
-      plot_response_level(s, g, GraphScale::db14, i, -10.0f + 14.0f * i / (graph_points - 1));
+    for (int i = 0; i < grid_points; ++i) plot_point(s, g, i, 160 - i);
+    for (int i = 0; i < grid_points; ++i)
+      plot_response_level(s, g, GraphScale::db14, i, -10.0f + 14.0f * i / (grid_points - 1));
   }
   std::vector<std::uint8_t> column(int x) const { return p.graphics().get(x, 20, x, 160).pixels; }
   // The marker's shape as far as it is fixed: the apex, the top edge, the

@@ -26,7 +26,7 @@ class Saves : public GraphTest {
     dir.write("graphs/VELA.CRL", std::string(75, ' '));
     draw_response_screen(s, g, {"Vented/35 dB Graph     ", SystemType::vented, "Acme", "W12", "03-04-1988"},
                          GraphScale::db35);
-    for (int i = 0; i < graph_points; ++i) plot_response_level(s, g, GraphScale::db35, i, -20.0f + i / 5.0f);
+    for (int i = 0; i < grid_points; ++i) plot_response_level(s, g, GraphScale::db35, i, -20.0f + i / 5.0f);
     s.screen().write_at(8, 9, " 30 ");
     show_readout(s, g);
     move_readout(s, g, 10);

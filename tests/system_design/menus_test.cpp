@@ -149,6 +149,31 @@ TEST_F(DesignMenus, ArithmeticFailureShowsTheErrorScreenAndKeepsTheValues) {
   EXPECT_EQ(p.text(9, 9, 6), " 1.25_");  // the Qts typed before the failure is offered
 }
 
+TEST_F(DesignMenus, PowerBeyondSinglePrecisionOverflowsAndKeepsTheValues) {
+  // Every value within its range: the smallest box and Qts, the largest Vas,
+  // Qes and Vd, and a boost filter at 20000 Hz that divides the allowed power
+  // by its tiny gain at low frequencies, past the largest single at 29.3 Hz.
+  const std::string curve = "2\r1\rE\r20000\r.001\r100000\r.001\r30\r100000\rY\r20000\r.01\r";
+  const std::string power = curve + "N\rY\r1000\r100000\r100\r";
+  HeadlessPlatform drawn(dir.path());
+  drawn.type(curve);
+  run(drawn);
+  EXPECT_EQ(drawn.text(23, 22, 41), "Do you wish to save response graph? (Y/N)");
+  HeadlessPlatform failed(dir.path());
+  failed.type(power);
+  run(failed);
+  expect_error_screen(failed, "ERROR CODE: 6.    Overflow");
+
+  p.type(power + "\r3\r");
+  EXPECT_EQ(run().handed_over_to, "VELA-2");
+  const DesignRecord kept = record();
+  EXPECT_EQ(kept.fs, 20000);
+  EXPECT_EQ(kept.vas, 100000);
+  EXPECT_EQ(kept.qes, 1000);
+  EXPECT_EQ(kept.vd, 100000);
+  EXPECT_EQ(kept.pe, 100);
+}
+
 TEST_F(DesignMenus, UnreadableConfigurationKeepsTheErrorScreenUntilItIsBack) {
   for (int enters : {1, 2}) {
     HeadlessPlatform q(dir.path());
