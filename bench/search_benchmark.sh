@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Parameter search of VELA-6 over a driver data disk of 200 brands x 500
-# models (100,000 model records), run headless, side by side with one plain
-# read of the same files (cat to /dev/null). The printer's report file is
-# /dev/null; the screen is the headless one in memory.
+# models (100,000 model records), side by side with one plain read of the
+# same files (cat to /dev/null): first run headless (the printer's report
+# file is /dev/null; the screen is the headless one in memory), then the real
+# VELA-6 through the terminal backend in a pseudo-terminal (needs python3).
 #
 # Each round times, as whole processes: cat of BRAND.DAT and every model
 # file, the search to the printer and the search to the screen. Medians of
@@ -12,7 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 rounds=${2:-9}
-cmake --build "$build" --target search_bench -j2 >/dev/null
+cmake --build "$build" --target search_bench VELA-6 -j2 >/dev/null
 bench=$(cd "$build" && pwd)/bench/search_bench
 
 work=$(mktemp -d)
@@ -58,3 +59,6 @@ echo "(medians of $rounds rounds, whole processes; target: at most 3 x the read)
 echo "inside the program, the search alone:"
 "$bench" search "$work" printer "$rounds"
 "$bench" search "$work" screen "$rounds"
+echo "the real VELA-6 in a pseudo-terminal:"
+rm -f "$work/PRINTER.TXT"
+python3 "$root/bench/terminal_search.py" "$work" "$build/bin/VELA-6" "$rounds"
