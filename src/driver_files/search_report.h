@@ -20,8 +20,8 @@ std::vector<std::string> parameter_report_header(std::string_view date, const Se
                                                  const SearchCriteria& criteria);
 // The same for a box search, with the system specification.
 std::vector<std::string> box_report_header(std::string_view date, const SystemSpecification& spec);
-// The label of the count of models a search skipped because the search
-// list cannot hold their names.
+// The label of the count of matching models a search left out because the
+// search list cannot hold their names.
 inline constexpr std::string_view skipped_label = "Models skipped (quote in name):";
 // The lines after the listing: a rule of hyphens and the two totals, then
 // the models skipped when there were any.

@@ -114,11 +114,11 @@ SearchResult run_search(Session& s, Output out, const SearchLayout& layout, cons
         ended = true;
         break;
       }
-      if (!brand_listable || !driver_disk::listable(models.model_number(k))) {
-        ++result.skipped;
-        continue;
-      }
       std::optional<std::string> line = test(models, k, brand);
+      if (line && !(brand_listable && driver_disk::listable(models.stored_number(k)))) {
+        line.reset();  // a match the search list could not hold
+        ++result.skipped;
+      }
       if (!layout.limit_after_each_model && result.list.size() >= search_list_limit) {
         result.overflow = ended = true;
         break;

@@ -36,8 +36,8 @@ using ModelTest =
 struct SearchResult {
   long searched = 0;
   long found = 0;
-  // Models whose brand name or model number the search list cannot hold
-  // (a double quote): left out of the search and counted in the report.
+  // Models that matched but whose brand name or model number the search
+  // list cannot hold (a double quote): searched, not listed, counted.
   long skipped = 0;
   std::vector<driver_disk::SearchListEntry> list;
   bool overflow = false;

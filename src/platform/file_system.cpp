@@ -66,9 +66,9 @@ int try_open(const fs::path& path, int flags, mode_t mode) {
 }
 
 int regular_descriptor(int fd, const fs::path& path) {
+  // Reads and writes of a regular file never wait on O_NONBLOCK, so the
+  // descriptor is used as it was opened.
   require_regular(fd, path);
-  int status = ::fcntl(fd, F_GETFL);
-  if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
   return fd;
 }
 

@@ -12,11 +12,11 @@ namespace vela::host {
 
 // Opens the regular file at `path` with `flags` (O_RDONLY, O_RDWR, O_CREAT,
 // ...) without following a link and without waiting: a link, a folder, a
-// pipe or a device there fails with 75. The descriptor returned blocks again.
+// pipe or a device there fails with 75.
 int open_regular(const std::filesystem::path& path, int flags, mode_t mode = 0644);
 // The same in two steps for a caller that handles a failed open itself:
 // try_open returns -1 with errno set; regular_descriptor checks what was
-// opened (75, the descriptor closed) and makes it block again.
+// opened (75, the descriptor closed).
 int try_open(const std::filesystem::path& path, int flags, mode_t mode = 0644);
 int regular_descriptor(int fd, const std::filesystem::path& path);
 

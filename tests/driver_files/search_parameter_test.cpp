@@ -178,7 +178,7 @@ TEST_F(ParameterSearch, NamesHoldingAQuoteAreSkippedAndCountedAndTheListReadsBac
   run_script();
   std::vector<std::string> report = printed();
   ASSERT_GE(report.size(), 2u);
-  EXPECT_EQ(report[report.size() - 2], "Total models searched: 6        Total models found: 5 ");
+  EXPECT_EQ(report[report.size() - 2], "Total models searched: 8        Total models found: 5 ");
   EXPECT_EQ(report.back(), "Models skipped (quote in name): 2 ");
   EXPECT_EQ(at(22, 1, "Models skipped (quote in name): 2 "), "Models skipped (quote in name): 2 ");
   std::vector<driver_disk::SearchListEntry> back = driver_disk::read_search_list(disk);

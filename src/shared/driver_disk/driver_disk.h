@@ -281,6 +281,8 @@ class ModelFile {
   ModelRecord record(long k) const;
   // The stored 20-byte model number of model k without decoding the rest.
   std::string model_number(long k) const;
+  // The bytes of model k's number as far as the file holds them (no copy).
+  std::string_view stored_number(long k) const;
   // One numeric field of model k without decoding the rest.
   float value(long k, Field f) const;
 
@@ -312,8 +314,8 @@ inline constexpr std::size_t search_list_lines = 500;
 
 // Whether a stored name can go into the search list and be found again: the
 // list quotes each name and has no escape, so a name holding a double quote
-// (or a line end) cannot. Typed names never hold one; the searches skip
-// models whose names do and count them.
+// (or a line end) cannot. Typed names never hold one; the searches leave
+// out matching models whose names do and count them.
 bool listable(std::string_view stored_name);
 bool listable(const SearchListEntry& entry);
 

@@ -167,9 +167,11 @@ ModelRecord ModelFile::record(long k) const {
   return decode_model(stored_record(bytes_, k + 1));
 }
 
-std::string ModelFile::model_number(long k) const {
+std::string ModelFile::model_number(long k) const { return fill(stored_number(k), name_width); }
+
+std::string_view ModelFile::stored_number(long k) const {
   require(k >= 1 && k <= count_, code::bad_record_number);
-  return fill(stored_record(bytes_, k + 1), name_width);
+  return stored_record(bytes_, k + 1).substr(0, name_width);
 }
 
 float ModelFile::value(long k, Field f) const {

@@ -18,7 +18,10 @@ std::string lines_of(const std::vector<std::string>& lines) {
 }  // namespace
 
 bool listable(std::string_view stored_name) {
-  return stored_name.find_first_of("\"\r\n") == std::string_view::npos;
+  // A plain loop: the search asks this of every model.
+  for (char c : stored_name)
+    if (c == '"' || c == '\r' || c == '\n') return false;
+  return true;
 }
 
 bool listable(const SearchListEntry& entry) {
