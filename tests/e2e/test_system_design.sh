@@ -2,7 +2,8 @@
 # System design in a terminal: from the main menu into VELA-3, a vented box
 # on the 14 dB scale for a driver of the sample driver data disk, the curve
 # and its read-out, the graph saved, a displacement-limited plot, and back to
-# the main menu with the driver kept in VELA-DA4.
+# the main menu with the driver kept in VELA-DA4; graph file maintenance then
+# lists BOX1.GVR and shows it as it was saved.
 source "$VELA_E2E_LIB"
 e2e_setup
 e2e_start ./VELA-2
@@ -91,4 +92,24 @@ e2e_wait "ONLINE: Vented/Sealed System Design"
 e2e_keys 3 Enter
 e2e_wait "ONLINE: Main Menu"
 head -c 40 "$E2E_DIR/VELA-DA4" | grep -qF "HALVARD ACOUSTICS   HA-10W" || e2e_fail "VELA-DA4 does not hold the driver"
+
+# The saved graph in graph file maintenance: listed, and shown with the panel,
+# the read-out moved to 141 Hz and the name question it was saved under.
+e2e_keys 5 Enter
+e2e_wait "ONLINE: Graph File Maintenance"
+e2e_keys 1 Enter
+e2e_wait "ONLINE: List Graphs"
+e2e_wait "BOX1.GVR"
+e2e_keys Enter
+e2e_wait "Select option >"
+e2e_keys 2 Enter
+e2e_wait "Enter DATA number or press ENTER to continue"
+n=$(e2e_screen | sed -nE 's/^ ([0-9]+) +BOX1\.GVR$/\1/p')
+[ -n "$n" ] || e2e_fail "BOX1.GVR is not in the view list"
+e2e_type "$n"
+e2e_keys Enter
+e2e_wait "ONLINE: Vented/14 dB Graph"
+e2e_wait "HA-10W"
+e2e_wait_row 15 '^     QL:7 '
+e2e_wait_row 22 '^  Hertz: 141 '
 exit 0
