@@ -5,8 +5,7 @@ pseudo-terminal of 80 x 25 with the graphics screen in the character form:
  - from the last answer (N to the boost filter question) to the whole curve
    on the screen: wall time, CPU time of the program, and the bytes sent to
    the terminal for the plot (the curve, its prompt and the read-out);
- - bytes sent for one read-out move (F2), the cursor mark's blinking
-   removed;
+ - bytes sent for each read-out move (F2) once round all its places;
  - idle CPU, wake-ups and bytes per second at the dialogue's first question
    with the read-out live.
 
@@ -99,16 +98,15 @@ idle = p.idle_figures(idle_seconds)
 print(f"idle at the save question over {idle_seconds:.0f} s: CPU {idle['cpu_percent']:.3f} % of one core"
       f"   wake-ups {idle['wakeups_per_s']:.1f}/s   {idle['bytes_per_s']:.1f} bytes/s   (target < 1 %)")
 
-# Read-out moves: F2 twenty times, the blinking share removed.
-moves = 20
-p.pump(0.5)
-start, t0 = len(p.output), time.monotonic()
-for _ in range(moves):
+# Read-out moves: F2 once round every index, 1 to 133, each move's bytes
+# counted on its own (a blink of the cursor mark falling into one adds 4).
+per_move = []
+for _ in range(133):
+    mark = len(p.output)
     p.send(F2)
-    p.pump(0.1)
-p.pump(0.2)
-wall = time.monotonic() - t0
-per_move = (len(p.output) - start - idle["bytes_per_s"] * wall) / moves
-print(f"read-out move (F2): {per_move:.0f} bytes per move over {moves} moves   (target < 300)")
+    settle(p, quiet=0.03)
+    per_move.append(len(p.output) - mark)
+print(f"read-out move (F2), {len(per_move)} moves: median {median(per_move)} bytes   worst {max(per_move)}"
+      f"   (target < 300)")
 p.close()
 shutil.rmtree(stage)

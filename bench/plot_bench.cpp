@@ -1,10 +1,13 @@
 // Plotting of response curves on the design program's graph screen, run
-// headless: the time from the start of a plot to the whole curve drawn.
+// headless: the time from the last answer of the entries to the whole curve
+// drawn with its read-out.
 //
-//   plot_bench ROUNDS   plots ROUNDS sealed and ROUNDS vented curves of 135
-//                       points over the 14 dB axes, each computed point by
-//                       point as the program does, and prints the CPU and
-//                       wall times per curve (median and worst)
+//   plot_bench ROUNDS   runs the program's calculation step ROUNDS times for
+//                       a sealed and ROUNDS times for a vented box over the
+//                       14 dB axes (the prompt, the derived values, 135
+//                       points computed, stored, drawn and polled one by one,
+//                       the read-out) and prints the CPU and wall times per
+//                       curve (median and worst)
 #include <time.h>
 
 #include <algorithm>
@@ -16,8 +19,7 @@
 
 #include "platform/headless_platform.h"
 #include "shared/session.h"
-#include "system_design/acoustics.h"
-#include "system_design/graph_screen.h"
+#include "system_design/calculation.h"
 #include "system_design/readout.h"
 
 namespace {
@@ -35,15 +37,11 @@ struct Times {
   std::vector<double> cpu, wall;
 };
 
-template <typename Level>
-void plot_rounds(Session& s, GraphState& g, int rounds, Level level, Times& times) {
+void plot_rounds(Design& d, int rounds, Times& times) {
   for (int r = 0; r < rounds; ++r) {
+    hide_readout(d.s, d.graph);  // as cursor up from the save question leaves it
     double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID), wall0 = seconds(CLOCK_MONOTONIC);
-    hide_readout(s, g);
-    g.reset_levels();
-    for (int i = 0; i < grid_points; ++i)
-      if (plot_response_level(s, g, GraphScale::db14, i, level(i))) break;
-    show_readout(s, g);
+    plot_response(d);
     times.cpu.push_back(seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
     times.wall.push_back(seconds(CLOCK_MONOTONIC) - wall0);
   }
@@ -63,20 +61,22 @@ int main(int argc, char** argv) {
   std::filesystem::path dir = std::filesystem::temp_directory_path();
   HeadlessPlatform platform(dir);
   Session s(platform, EditorVariant::hooked);
-  GraphState g;
-  draw_response_screen(s, g, {"Sealed/14 dB Graph     ", SystemType::sealed, "Brand", "Model", "03-04-1988"},
-                       GraphScale::db14);
-  show_readout(s, g);
-
-  SealedBox sealed_box{30, 0.4f, 100, 50, 1, 10, boost_filter(25, 1.2f)};
-  SealedDesign sealed = sealed_design(sealed_box);
-  VentedBox vented_box{30, 0.4f, 100, 50, 30, 7, boost_filter(0, 0)};
-  VentedDesign vented = vented_design(vented_box);
+  Design d(s);
+  d.area_name = "Sealed/14 dB Graph     ";
+  DesignValues& v = d.values;
+  v.fs = 30, v.qts = 0.4f, v.vas = 100, v.vb = 50;
+  v.fill_factor = 1, v.absorption_q = 10, v.fp = 25, v.filter_q = 1.2f;  // sealed, with a boost filter
+  v.fb = 30, v.ql = 7;
+  draw_response_screen(s, d.graph, graph_panel(d, "03-04-1988"), GraphScale::db14);
 
   Times sealed_times, vented_times;
-  plot_rounds(s, g, rounds, [&](int i) { return sealed_level(sealed, i); }, sealed_times);
-  plot_rounds(s, g, rounds, [&](int i) { return vented_level(vented, i); }, vented_times);
-  std::printf("one curve = 135 points computed, stored, drawn and polled; the read-out hidden before and shown after\n");
+  v.system_type = SystemType::sealed;
+  plot_rounds(d, rounds, sealed_times);
+  v.system_type = SystemType::vented;
+  v.fp = 0, v.filter_q = 0;
+  plot_rounds(d, rounds, vented_times);
+  std::printf("one curve = the calculation step after the last answer: prompt, 135 points computed, stored,\n"
+              "drawn and polled, the read-out shown\n");
   report("sealed curve, CPU", sealed_times.cpu);
   report("sealed curve, wall", sealed_times.wall);
   report("vented curve, CPU", vented_times.cpu);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plotting of a response curve on the design program's graph screen, run
-# headless: from the start of a plot to the whole curve drawn (135 points
-# computed, stored, drawn as line segments, the keyboard polled after each),
-# with the read-out hidden before and shown after. Target: under 0.2 s CPU
-# per curve.
+# headless: the program's calculation step from the last answer to the whole
+# curve drawn (135 points computed, stored, drawn as line segments, the
+# keyboard polled after each) with its read-out. Target: under 0.2 s CPU per
+# curve. bench/design_benchmark.py measures the same through the terminal.
 # Usage: bench/plot_benchmark.sh [BUILD_DIR] [ROUNDS]   (default: build, 200)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
