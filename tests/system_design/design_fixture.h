@@ -83,7 +83,11 @@ class DesignTest {
   HeadlessPlatform p{dir.path()};
 };
 
+// Texts the tests of the flow wait for.
 inline constexpr std::string_view save_response_question =
     "Do you wish to save response graph? (Y/N)           ";
+inline constexpr std::string_view data_source_question = "DATA:(E)nter, (D)ata disk or (S)ort file? (E/D/S)";
+inline constexpr std::string_view filter_question = "Do You Wish to Use An Auxilary boost filter? (Y/N)";
+inline constexpr std::string_view vented_scale_menu = "ONLINE: Vented System Design";
 
 }  // namespace vela::test

@@ -11,6 +11,10 @@
 namespace vela {
 namespace {
 
+using test::data_source_question;
+using test::filter_question;
+using test::vented_scale_menu;
+
 constexpr std::string_view r1 = "Do you wish to save response graph? (Y/N)";
 constexpr std::string_view r3 = "Do you wish to do a displacement limited plot? (Y/N)";
 constexpr std::string_view r9 = "Do you wish to do a response plot? (Y/N)";
@@ -21,9 +25,6 @@ constexpr std::string_view d9 = r10;
 constexpr std::string_view name = "Enter graph name (use DOS protocol):";
 constexpr std::string_view qes = "Enter Driver Electrical Q, QES";
 constexpr std::string_view pe = "Enter Driver Thermal Power Rating, Pe (Watts)";
-constexpr std::string_view filter = "Do You Wish to Use An Auxilary boost filter? (Y/N)";
-constexpr std::string_view data_source = "DATA:(E)nter, (D)ata disk or (S)ort file? (E/D/S)";
-constexpr std::string_view scale_menu = "ONLINE: Vented System Design";
 constexpr std::string_view design_menu = "ONLINE: Vented/Sealed System Design";
 
 // The vented curve of Fs 30, Qts .4, Vas 100 in 50 L at 30 Hz, QL 7, drawn.
@@ -53,42 +54,42 @@ TEST_F(Dialogue, EveryAnswerOfEveryQuestion) {
     std::string_view lands_on;  // a question or prompt, or a menu's title
   };
   const Case cases[] = {
-      {at_r1 + "~", scale_menu},
-      {at_r1 + "^", filter},
+      {at_r1 + "~", vented_scale_menu},
+      {at_r1 + "^", filter_question},
       {at_r1 + "YE\r", r1},  // "YES" cannot be typed, "YE" is asked again
       {at_r1 + "Y\r", name},
-      {at_r1 + "Y\r~", scale_menu},
+      {at_r1 + "Y\r~", vented_scale_menu},
       {at_r1 + "Y\r^", r1},
       {at_r1 + "Y\r\r", name},
       {at_r1 + "Y\rBOX1\r", r3},
-      {at_r3 + "~", scale_menu},
+      {at_r3 + "~", vented_scale_menu},
       {at_r3 + "^", r1},
       {at_r3 + "Y\r", qes},
-      {at_r3 + "Y\r~", scale_menu},
-      {at_d6 + "~", scale_menu},
+      {at_r3 + "Y\r~", vented_scale_menu},
+      {at_d6 + "~", vented_scale_menu},
       {at_d6 + "^", pe},
       {at_d6 + "^^", "Enter Driver Total Volume Displacement, Vd (ccm)"},
       {at_d6 + "Y\r", name},
       {at_d6 + "Y\r^", d6},
-      {at_d6 + "Y\r~", scale_menu},
+      {at_d6 + "Y\r~", vented_scale_menu},
       {at_d6 + "Y\rBOX1\r", d8},
-      {at_d8 + "~", scale_menu},
+      {at_d8 + "~", vented_scale_menu},
       {at_d8 + "^", d6},
-      {at_d9 + "~", scale_menu},
+      {at_d9 + "~", vented_scale_menu},
       {at_d9 + "^", d8},
       {at_d9 + "N\r", qes},
       {at_d9 + "Y\r", qes},
-      {at_r9_response + "~", scale_menu},
+      {at_r9_response + "~", vented_scale_menu},
       {at_r9_response + "^", r3},
       {at_r9_response + "N\r", design_menu},
       {at_r9_response + "Y\r", r10},
       {at_r9_displacement + "^", d8},
       {at_r9_displacement + "N\r", design_menu},
-      {at_r9_displacement + "Y\r~", scale_menu},
+      {at_r9_displacement + "Y\r~", vented_scale_menu},
       {at_r9_displacement + "Y\r^", r9},
-      {at_r9_displacement + "Y\rN\r", scale_menu},
-      {at_r9_displacement + "Y\rY\r", data_source},
-      {at_r9_response + "Y\rY\r", data_source},
+      {at_r9_displacement + "Y\rN\r", vented_scale_menu},
+      {at_r9_displacement + "Y\rY\r", data_source_question},
+      {at_r9_response + "Y\rY\r", data_source_question},
   };
   for (const Case& c : cases) {
     auto q = after(c.keys);
@@ -124,7 +125,7 @@ TEST_F(Dialogue, FailedSaveAsksToTryAgain) {
   auto skipped = after(at_r1 + "Y\rBOX1\rN\r");
   EXPECT_TRUE(shows(*skipped, r3));
   auto escaped = after(at_r1 + "Y\rBOX1\r~");
-  EXPECT_EQ(escaped->text(1, 1, 28), scale_menu);
+  EXPECT_EQ(escaped->text(1, 1, 28), vented_scale_menu);
   EXPECT_FALSE(dir.exists("GRAPHS/BOX1.GVR"));
 }
 
@@ -140,7 +141,7 @@ TEST_F(Dialogue, TemporaryFileFailuresOfferEnterOrEscape) {
     if (retry) {
       EXPECT_TRUE(shows(q, qes)) << q.row_text(23);
     } else {
-      EXPECT_EQ(q.text(1, 1, 28), scale_menu);
+      EXPECT_EQ(q.text(1, 1, 28), vented_scale_menu);
     }
   }
   // TEMP.GPH unreadable when the response graph is wanted back.
@@ -156,7 +157,7 @@ TEST_F(Dialogue, TemporaryFileFailuresOfferEnterOrEscape) {
   escaped.files().set_fault_hook(temporary_unreadable);
   escaped.type(at_r9_displacement + "Y\rY\r").key(key::escape);
   run(escaped);
-  EXPECT_EQ(escaped.text(1, 1, 28), scale_menu);
+  EXPECT_EQ(escaped.text(1, 1, 28), vented_scale_menu);
 }
 
 TEST_F(Dialogue, FilterChangedFromTheSaveQuestionDrawsOverTheFirstCurve) {

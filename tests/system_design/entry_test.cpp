@@ -8,7 +8,10 @@
 namespace vela {
 namespace {
 
-constexpr std::string_view data_question = "DATA:(E)nter, (D)ata disk or (S)ort file? (E/D/S)";
+using test::data_source_question;
+using test::filter_question;
+using test::vented_scale_menu;
+
 constexpr std::string_view fs_prompt = "Enter Driver Resonant Frequency, Fs (Hertz)";
 constexpr std::string_view qts_prompt = "Enter Driver Total Q, Qts";
 constexpr std::string_view vas_prompt = "Enter Driver Compliance, Vas (liters)";
@@ -16,10 +19,8 @@ constexpr std::string_view vb_prompt = "Enter Box Volume, Vb (L)";
 constexpr std::string_view fb_prompt = "Enter Box Tuning Freq, Fb (hertz)";
 constexpr std::string_view ql_prompt = "Enter Box Losses, QL";
 constexpr std::string_view filling_prompt = "Enter Filling Material? (Y/N)";
-constexpr std::string_view filter_prompt = "Do You Wish to Use An Auxilary boost filter? (Y/N)";
 constexpr std::string_view fp_prompt = "Enter Filter Peak Boost frequency, Fp (hertz)";
 constexpr std::string_view q_prompt = "Enter Filter Shape, Q";
-constexpr std::string_view vented_scale_menu = "ONLINE: Vented System Design";
 constexpr std::string_view sealed_scale_menu = "ONLINE: Sealed System Design";
 
 class Entry : public test::DesignTest, public ::testing::Test {};
@@ -30,10 +31,10 @@ TEST_F(Entry, EveryWayBackOfTheSequence) {
     std::string_view lands_on;  // a prompt, or the title of the graph scale menu
   };
   const Case cases[] = {
-      {"2\r1\r^", data_question},
+      {"2\r1\r^", data_source_question},
       {"2\r1\r~", vented_scale_menu},
-      {"2\r1\rx\r", data_question},
-      {"2\r1\rE\r^", data_question},
+      {"2\r1\rx\r", data_source_question},
+      {"2\r1\rE\r^", data_source_question},
       {"2\r1\rE\r~", vented_scale_menu},
       {"2\r1\rE\r30\r^", fs_prompt},
       {"2\r1\rE\r30\r.4\r^", qts_prompt},
@@ -46,8 +47,8 @@ TEST_F(Entry, EveryWayBackOfTheSequence) {
       {"2\r1\rE\r30\r.4\r100\r50\r30\r~", vented_scale_menu},
       {"2\r1\rE\r30\r.4\r100\r50\r30\r7\r^", ql_prompt},
       {"2\r1\rE\r30\r.4\r100\r50\r30\r7\r~", vented_scale_menu},
-      {"2\r1\rE\r30\r.4\r100\r50\r30\r7\rYE\r", filter_prompt},
-      {"2\r1\rE\r30\r.4\r100\r50\r30\r7\rY\r^", filter_prompt},
+      {"2\r1\rE\r30\r.4\r100\r50\r30\r7\rYE\r", filter_question},
+      {"2\r1\rE\r30\r.4\r100\r50\r30\r7\rY\r^", filter_question},
       {"2\r1\rE\r30\r.4\r100\r50\r30\r7\rY\r~", vented_scale_menu},
       {"2\r1\rE\r30\r.4\r100\r50\r30\r7\rY\r40\r^", fp_prompt},
       {"2\r1\rE\r30\r.4\r100\r50\r30\r7\rY\r40\r~", vented_scale_menu},
@@ -153,7 +154,7 @@ TEST_F(Entry, SealedBoxFillingAndItsQtcFc) {
   auto asked = after(box + "x\r");
   EXPECT_TRUE(shows(*asked, filling_prompt));
   auto empty_box = after(box + "n\r");
-  EXPECT_TRUE(shows(*empty_box, filter_prompt));
+  EXPECT_TRUE(shows(*empty_box, filter_question));
   EXPECT_EQ(empty_box->text(15, 9, 11), ".65/52     ");
   auto filled = after(box + "Y\r");
   EXPECT_EQ(filled->text(15, 9, 11), ".58/49     ");
