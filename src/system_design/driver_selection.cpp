@@ -26,7 +26,6 @@ namespace {
 
 constexpr int first_list_row = 3;
 constexpr NumberField number_field{prompt_row, 68, 3};
-constexpr std::size_t most_search_entries = 503;
 constexpr std::string_view continue_prompt = "Press ENTER to continue.                           ";
 constexpr std::string_view enter_read_data = "Enter/Read Data";
 
@@ -130,7 +129,6 @@ std::optional<SelectedDriver> search_list_lists(Session& s, Window& w) {
   s.screen().write_at(1, 9, "Select Driver (F10 for INFO)  ");
   std::vector<driver_disk::SearchListEntry> entries = driver_disk::read_search_list(disk);
   if (entries.empty()) return end_with_message(s, "    ******** NO MODELS IN SORT FILE ********");
-  if (entries.size() > most_search_entries) entries.resize(most_search_entries);
   const std::optional<long> n = list_entries(s, w, static_cast<long>(entries.size()), [&](int row, long k) {
     const driver_disk::SearchListEntry& e = entries[static_cast<std::size_t>(k - 1)];
     write_entry_number(s, row, k);

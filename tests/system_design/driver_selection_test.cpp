@@ -305,13 +305,14 @@ TEST_F(DriverSelection, MissingSearchListAndRefusedModelFileName) {
   EXPECT_EQ(row23(), "Bad file name.  Try Again? (Y/N)");
 }
 
-TEST_F(DriverSelection, FiveHundredEntriesAndThreeDigits) {
+TEST_F(DriverSelection, FiveHundredAndThreeEntriesAndThreeDigits) {
+  // A search saves at most 500 entries; the list holds 503.
   add_brand("ACME", {model("W8", 30, 0.4f, 100), model("W10", 25, 0.35f, 150)});
-  std::vector<SearchListEntry> entries(499, entry("ACME", "W8"));
+  std::vector<SearchListEntry> entries(502, entry("ACME", "W8"));
   entries.push_back(entry("ACME", "W10"));
   save_search_list(entries, {});
   for (int page = 0; page < 26; ++page) platform.type("\r");
-  platform.type("500\r");
+  platform.type("503\r");
   ASSERT_EQ(from_search_list(), SelectionEnd::chosen);
   EXPECT_EQ(design.model_number, name20("W10"));
   EXPECT_EQ(text(1, 9, 29), std::string(area) + "      ");

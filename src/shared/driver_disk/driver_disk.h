@@ -309,8 +309,9 @@ struct SearchListEntry {
   std::string model_number;  // 20 bytes as stored
 };
 
-// Lines of SORTLIST.DAT a reader takes at most, as a search saves at most.
-inline constexpr std::size_t search_list_lines = 500;
+// Entries of SORTLIST.DAT a reader takes at most: a search saves at most
+// 500, and the design program's list holds 503.
+inline constexpr std::size_t search_list_lines = 503;
 
 // Whether a stored name can go into the search list and be found again: the
 // list quotes each name and has no escape, so a name holding a double quote
@@ -339,7 +340,7 @@ std::vector<std::string> box_criteria(double box_volume, double cut_off,
 void save_search_list(DriverDisk& disk, const std::vector<SearchListEntry>& entries,
                       const std::vector<std::string>& criteria);
 // The search list as saved: a file shorter than 40 bytes is an empty list;
-// at most 500 lines are read.
+// at most search_list_lines entries are read.
 std::vector<SearchListEntry> read_search_list(DriverDisk& disk);
 // The criteria texts of SORTLIST.INF, read item by item to the end of the
 // file: 53 when it is missing, 62 when it holds no text at all.
