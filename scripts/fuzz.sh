@@ -25,6 +25,13 @@ for symbolizer in /usr/lib/llvm-*/bin/llvm-symbolizer; do
   [ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH=$symbolizer
 done
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The targets write their inputs to files: a folder in memory is much
+# faster, and one of this run's own is removed with whatever a crash left.
+scratch_base=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch_base=/dev/shm
+TMPDIR=$(mktemp -d "$scratch_base/vela-fuzz-run.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -58,9 +58,7 @@ DesignRecord read_design_record(FileSystem& files) {
 }
 
 void write_design_record(FileSystem& files, const DesignRecord& record) {
-  files.require_file(design_file);
-  RecordFile file(files, design_file, design_record_length);
-  file.write(1, encode_design_record(record));
+  rewrite_record(files, design_file, design_record_length, 1, encode_design_record(record));
 }
 
 }  // namespace vela

@@ -36,6 +36,8 @@ DesignRecord decode_design_record(std::string_view bytes);
 // Record 1 of VELA-DA4; fails with 53 when the file is missing (the file is
 // supplied with the system and never created here).
 DesignRecord read_design_record(FileSystem& files);
+// Replaces the file whole with record 1 changed (53 when it is missing; on
+// a failure the old file stays).
 void write_design_record(FileSystem& files, const DesignRecord& record);
 
 }  // namespace vela
