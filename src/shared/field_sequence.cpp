@@ -36,7 +36,7 @@ Verdict judge(const EntryField& f, const std::string& text, const std::optional<
   // The stored number taken back unchanged stays exactly as it was, even
   // where its shown text, read again, would come out different.
   const bool unchanged = offered && !text.empty() && text == *offered;
-  const auto v = unchanged ? *f.value : static_cast<float>(f.read ? f.read(text) : numeric_value(text));
+  const auto v = unchanged ? *f.value : to_single(f.read ? f.read(text) : numeric_value(text));
   if (!f.range.contains(v) || (f.check && !f.check(v))) {
     if (f.refused) f.refused(v);
     return Verdict::refused;

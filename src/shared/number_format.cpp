@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace vela {
 namespace {
@@ -29,8 +30,15 @@ Decimal to_decimal(float value) {
 
 }  // namespace
 
+float to_single(double value) {
+  constexpr double largest = std::numeric_limits<float>::max();
+  if (value > largest) return std::numeric_limits<float>::infinity();
+  if (value < -largest) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
 std::string number_text(double value) {
-  float v = static_cast<float>(value);
+  float v = to_single(value);
   if (std::isnan(v)) return " NaN";
   if (std::isinf(v)) return v < 0 ? "-INF" : " INF";
   std::string out = std::signbit(v) && v != 0 ? "-" : " ";

@@ -86,7 +86,7 @@ void show_results(Session& s, const Calculator& c, std::span<const float> inputs
 }  // namespace
 
 std::optional<float> accepted_value(const Input& input, std::string_view text) {
-  const auto value = static_cast<float>(numeric_value(text));
+  const auto value = single_value(text);
   if (input.range.contains(value)) return value;
   return std::nullopt;
 }

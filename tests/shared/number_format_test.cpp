@@ -1,5 +1,7 @@
 #include "shared/number_format.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace vela {
@@ -28,6 +30,14 @@ TEST(NumericValue, ReadsUpToTheFirstCharacterThatDoesNotFit) {
       {"-", 0},        {".", 0},        {"1 2", 1},       {"--1", 0},      {"3,5", 3},
   };
   for (auto [text, value] : cases) EXPECT_DOUBLE_EQ(numeric_value(text), value) << text;
+}
+
+TEST(SingleValue, BeyondTheSingleRangeIsInfinite) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::pair<const char*, float> cases[] = {
+      {"1e99", inf}, {"-1e99", -inf}, {"1e39", inf}, {"3e38", 3e38f}, {"12.5", 12.5f}, {"", 0.0f},
+  };
+  for (auto [text, value] : cases) EXPECT_EQ(single_value(text), value) << text;
 }
 
 TEST(RoundPlaces, RoundsHalfUp) {

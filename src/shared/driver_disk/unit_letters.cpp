@@ -45,7 +45,7 @@ std::optional<float> converted_value(Field f, std::string_view typed) {
   char letter = unit_letter(f);
   if (letter == 0 || typed.empty() || std::toupper(static_cast<unsigned char>(typed.back())) != letter)
     return std::nullopt;
-  return converted_number(f, static_cast<float>(numeric_value(typed.substr(0, typed.size() - 1))));
+  return converted_number(f, single_value(typed.substr(0, typed.size() - 1)));
 }
 
 std::optional<float> converted_number(Field f, float typed_number) {
