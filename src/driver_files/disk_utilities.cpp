@@ -1,12 +1,9 @@
 #include "driver_files/disk_utilities.h"
 
-#include <cctype>
-#include <cstdint>
 #include <vector>
 
 #include "driver_files/screen_parts.h"
 #include "driver_files/working_state.h"
-#include "platform/error.h"
 #include "shared/data_disk_screens.h"
 #include "shared/field_sequence.h"
 #include "shared/line_editor.h"
@@ -64,31 +61,7 @@ std::optional<driver_disk::NoteDescriptions> ask_descriptions(Session& s) {
   return notes;
 }
 
-// Free bytes of the file system holding the folder a location names; when
-// that folder is not there, those of its drive; 0 for a drive that is not
-// there either.
-std::uintmax_t free_bytes(Session& s) {
-  const std::string& location = s.config().driver_data_location;
-  int drive = drive_number(location);
-  std::string drive_prefix = drive == 0 ? std::string() : std::string(1, static_cast<char>('A' + drive - 1)) + ":";
-  FileSystem& files = s.platform().files();
-  for (const std::string& place : {location, drive_prefix}) {
-    try {
-      return files.free_space(place);
-    } catch (const Error&) {
-    }
-  }
-  return 0;
-}
-
 }  // namespace
-
-int drive_number(std::string_view location) {
-  if (location.size() < 2 || location[1] != ':') return 0;
-  unsigned char letter = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(location[0])));
-  if (letter < 'A' || letter > 'Z') return 0;
-  return letter - 'A' + 1;
-}
 
 void make_data_disk(Session& s) {
   draw_menu_screen(s, "Make a Driver Data Disk");
@@ -115,7 +88,7 @@ void read_free_space(Session& s) {
   show_free_space(s, {menu_escape_text, "If using floppy disks for DRIVER data storage,",
                       "DRIVER DATA DISK DRIVE before continuing.", [&] {
                         data_disk(s).require_directory();
-                        return free_bytes(s);
+                        return location_free_bytes(s.platform().files(), s.config().driver_data_location);
                       }});
 }
 

@@ -12,8 +12,4 @@ void make_data_disk(Session& s);
 void specify_note_descriptions(Session& s);
 void read_free_space(Session& s);
 
-// The drive number a location names: its first letter when the second
-// character is a colon (A = 1, lower case as upper), else 0 (the default).
-int drive_number(std::string_view location);
-
 }  // namespace vela::driver_files

@@ -41,7 +41,7 @@ void read_free_space(Session& s) {
   show_free_space(s, {"File Maintenance Menu", "If using floppy disks for GRAPH data storage,",
                       "GRAPH DATA DISK DRIVE before continuing.", [&] {
                         require_graph_disk(files, location);
-                        return files.free_space(location);
+                        return location_free_bytes(files, location);
                       }});
 }
 

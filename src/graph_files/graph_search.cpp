@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/dos_names.h"
 #include "shared/graph_disk.h"
 
 namespace vela::graph_files {
@@ -18,12 +19,9 @@ std::string GraphList::file_name(long n) const { return folder + names.at(static
 GraphList find_graph_files(const FileSystem& files, std::string_view location) {
   require_graph_disk(files, location);
   const std::string pattern = search_pattern(location);
-  // The folder part ends at the last separator, or after the drive's colon.
-  std::size_t split = pattern.find_last_of("\\/");
-  split = split == std::string::npos ? (pattern[1] == ':' ? 2 : 0) : split + 1;
   GraphList list;
-  list.folder = pattern.substr(0, split);
-  list.names = files.find(list.folder, std::string_view(pattern).substr(split));
+  list.folder = dos::folder_part(pattern);
+  list.names = files.find(list.folder, std::string_view(pattern).substr(list.folder.size()));
   if (list.names.size() > most_graphs) list.names.resize(most_graphs);
   return list;
 }

@@ -65,4 +65,10 @@ bool matches_pattern(std::string_view name, std::string_view pattern) {
   return match_part(nb, pb) && match_part(ne, pe);
 }
 
+std::string_view folder_part(std::string_view name) {
+  std::size_t split = name.find_last_of("\\/");
+  if (split != std::string_view::npos) return name.substr(0, split + 1);
+  return name.substr(0, name.size() >= 2 && name[1] == ':' ? 2 : 0);
+}
+
 }  // namespace vela::dos

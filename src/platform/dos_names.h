@@ -12,5 +12,10 @@ std::string upper(std::string_view text);
 // DOS wildcard match of a name against a pattern such as "*.G*" or "FILE?",
 // without regard to case.
 bool matches_pattern(std::string_view name, std::string_view pattern);
+// The drive and folder part of a name or a data location: up to and
+// including its last separator, else its drive's colon; empty when it has
+// neither. A location "GRAPHS\OLD" names the folder GRAPHS\ and the start
+// of the names in it.
+std::string_view folder_part(std::string_view name);
 
 }  // namespace vela::dos

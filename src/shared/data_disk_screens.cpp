@@ -1,7 +1,10 @@
 #include "shared/data_disk_screens.h"
 
+#include <cctype>
 #include <string>
 
+#include "platform/dos_names.h"
+#include "platform/error.h"
 #include "shared/line_editor.h"
 #include "shared/screen_frame.h"
 #include "shared/session.h"
@@ -14,6 +17,26 @@ bool confirm_new_data_disk(Session& s, const NewDiskQuestions& q) {
   for (const CenteredLine& l : q.warning) blank(s, l.row, 1, 79);
   write_centered_lines(s, q.insert);
   return !wait_enter_escape(s);
+}
+
+int drive_number(std::string_view location) {
+  if (location.size() < 2 || location[1] != ':') return 0;
+  unsigned char letter = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(location[0])));
+  if (letter < 'A' || letter > 'Z') return 0;
+  return letter - 'A' + 1;
+}
+
+std::uintmax_t location_free_bytes(const FileSystem& files, std::string_view location) {
+  const int drive = drive_number(location);
+  const std::string drive_prefix =
+      drive == 0 ? std::string() : std::string(1, static_cast<char>('A' + drive - 1)) + ":";
+  for (std::string_view place : {dos::folder_part(location), std::string_view(drive_prefix)}) {
+    try {
+      return files.free_space(place);
+    } catch (const Error&) {
+    }
+  }
+  return 0;
 }
 
 void show_free_space(Session& s, const FreeSpaceScreen& f) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "shared/screen_parts.h"
 
 namespace vela {
@@ -33,6 +34,15 @@ struct FreeSpaceScreen {
   // Checks that the disk is a data disk and measures its free bytes.
   std::function<std::uintmax_t()> free_bytes;
 };
+
+// The drive number a location names: its first letter when the second
+// character is a colon (A = 1, lower case as upper), else 0 (the default).
+int drive_number(std::string_view location);
+
+// The free bytes shown for a data location: those of the file system holding
+// the folder the location names, else those of its drive; 0 when the drive is
+// not there either.
+std::uintmax_t location_free_bytes(const FileSystem& files, std::string_view location);
 
 // "Read Free Disk Space": the request to insert the disk and the result box,
 // the wait, then the figure in the box and the wait again.

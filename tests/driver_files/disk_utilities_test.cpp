@@ -1,6 +1,7 @@
 #include "driver_files/disk_utilities.h"
 
 #include "driver_files_fixture.h"
+#include "shared/data_disk_screens.h"
 
 namespace vela::test {
 namespace {
@@ -144,7 +145,7 @@ TEST_F(DiskUtilities, FreeSpaceAsksForTheLocationsOwnFolder) {
 TEST(DriveNumbers, FromTheLocation) {
   const std::pair<const char*, int> cases[] = {{"A:", 1}, {"b:DRIVERS\\", 2}, {"C:VELA\\", 3},
                                                {"DRIVERS\\", 0}, {"", 0}, {"b", 0}, {"1:", 0}};
-  for (auto [location, drive] : cases) EXPECT_EQ(driver_files::drive_number(location), drive) << location;
+  for (auto [location, drive] : cases) EXPECT_EQ(drive_number(location), drive) << location;
 }
 
 }  // namespace

@@ -107,6 +107,32 @@ TEST_F(DataDisk, FreeSpaceScreenThenTheFigure) {
   EXPECT_EQ(row(4), menu_row_4);
 }
 
+// The figure is asked of the folder the location names; a location that ends
+// in the start of a name (its marker GRAPHS\OLDVELA.CRL, its graphs
+// GRAPHS\OLD*.G*) names the folder before that name, as the search does.
+TEST_F(DataDisk, FreeSpaceAsksForTheFolderOfTheLocation) {
+  dir.write("GRAPHS/OLDVELA.CRL", marker_record());
+  dir.write("VELA.CRL", marker_record());
+  const std::pair<std::string, std::filesystem::path> cases[] = {
+      {"GRAPHS\\", dir / "GRAPHS"}, {"GRAPHS\\OLD", dir / "GRAPHS"}, {"", dir.path()}};
+  for (const auto& [location, folder] : cases) {
+    set_location(location);
+    HeadlessPlatform q(dir.path());
+    std::vector<std::filesystem::path> asked;
+    q.files().set_fault_hook([&](FileOp op, const std::filesystem::path& path) {
+      if (op == FileOp::free_space) asked.push_back(path);
+      return 0;
+    });
+    q.type("5\r\r");
+    run_headless(q, graph_files::run);
+    EXPECT_EQ(q.row_trimmed(9), "") << location;
+    ASSERT_EQ(asked.size(), 1u) << location;
+    EXPECT_EQ(std::filesystem::weakly_canonical(asked.front()), std::filesystem::weakly_canonical(folder))
+        << location;
+    EXPECT_GT(std::stoull(q.text(13, 48, 17)), 0u) << location;
+  }
+}
+
 // The figure is that of the file system holding the graph data folder, here
 // a memory file system reached through a drive letter.
 TEST_F(DataDisk, FreeSpaceIsTheGraphFoldersFileSystem) {
