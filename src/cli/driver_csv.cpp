@@ -1,8 +1,12 @@
 #include "cli/driver_csv.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
+#include "cli/csv.h"
 #include "platform/cp437.h"
 
 namespace vela::cli {
@@ -32,33 +36,104 @@ std::string_view field_column(dd::Field f) {
 
 std::string csv_text(std::string_view stored) { return cp437::to_utf8(dd::trim_right(stored)); }
 
+namespace {
+
+// A stored text as a field: printable ASCII as it is, anything else through
+// the code page.
+void append_text(std::string& out, std::string_view stored) {
+  std::string_view text = stored.substr(0, stored.find_last_not_of(' ') + 1);
+  bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  if (ascii)
+    csv::append_field(out, text);
+  else
+    csv::append_field(out, cp437::to_utf8(text));
+}
+
+// The fewest decimals (up to 7) that read back as the value, for values
+// from 0.0001 to below 10^7 (the usual ones, written faster than by
+// to_chars), at p; nullptr for other values.
+char* short_decimal(char* p, float value) {
+  static constexpr double scales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+  const double v = value;
+  const double magnitude = std::fabs(v);
+  if (!(magnitude >= 1e-4 && magnitude < 1e7)) return nullptr;
+  for (int places = 0; places < 8; ++places) {
+    const double scaled = std::nearbyint(magnitude * scales[places]);
+    if (scaled >= 1e15 || static_cast<float>(scaled / scales[places]) != static_cast<float>(magnitude)) continue;
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned long long>(scaled)).ptr;
+    const int n = static_cast<int>(end - digits);
+    if (v < 0) *p++ = '-';
+    if (places == 0) return std::copy(digits, end, p);
+    if (n > places) {
+      p = std::copy(digits, end - places, p);
+      *p++ = '.';
+      return std::copy(end - places, end, p);
+    }
+    *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, places - n, '0');
+    return std::copy(digits, end, p);
+  }
+  return nullptr;
+}
+
+// A value at p: nothing for 0, else its shortest text.
+char* put_value(char* p, float value) {
+  if (value == 0) return p;
+  if (char* end = short_decimal(p, value)) return end;
+  return std::to_chars(p, p + 32, value).ptr;
+}
+
+void append_value(std::string& out, float value) {
+  char buffer[40];
+  out.append(buffer, put_value(buffer, value));
+}
+
+}  // namespace
+
 std::string value_text(float value) {
-  if (value == 0) return {};
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, end);
+  std::string out;
+  append_value(out, value);
+  return out;
 }
 
-std::vector<std::string> model_row(std::string_view brand_name, const dd::ModelRecord& record) {
-  std::vector<std::string> row;
-  row.reserve(csv_columns);
-  row.push_back(csv_text(brand_name));
-  row.push_back(csv_text(record.model_number));
-  for (float v : record.values) row.push_back(value_text(v));
-  row.push_back(csv_text(record.comments));
-  return row;
+std::string csv_field(std::string_view stored) {
+  std::string out;
+  append_text(out, stored);
+  return out;
 }
 
-std::string read_csv_header(const std::vector<std::string>& fields, CsvLayout& layout) {
+void append_model_row(std::string& out, std::string_view brand_field, std::string_view stored) {
+  auto text_at = [&](std::size_t at, std::size_t width) {
+    return at < stored.size() ? stored.substr(at, width) : std::string_view();
+  };
+  out += brand_field;
+  out += ',';
+  append_text(out, text_at(0, dd::name_width));
+  char numbers[dd::field_count * 40];
+  char* p = numbers;
+  for (int i = 0; i < dd::field_count; ++i) {
+    *p++ = ',';
+    std::size_t at = static_cast<std::size_t>(dd::field_offset(static_cast<dd::Field>(i)));
+    p = put_value(p, dd::mbf_value(text_at(at, 4)));
+  }
+  *p++ = ',';
+  out.append(numbers, p);
+  append_text(out, text_at(static_cast<std::size_t>(dd::field_offset(dd::Field::note_4)) + 4, dd::comments_width));
+  out += '\n';
+}
+
+std::string read_csv_header(const std::vector<std::string_view>& fields, CsvLayout& layout) {
   layout.column_of.fill(-1);
   layout.width = static_cast<int>(fields.size());
   for (int i = 0; i < layout.width; ++i) {
     int known = -1;
     for (int c = 0; c < csv_columns; ++c)
       if (fields[static_cast<std::size_t>(i)] == header[static_cast<std::size_t>(c)]) known = c;
-    if (known < 0) return "unknown column \"" + fields[static_cast<std::size_t>(i)] + "\" in the header";
+    if (known < 0) return "unknown column \"" + std::string(fields[static_cast<std::size_t>(i)]) + "\" in the header";
     if (layout.column_of[static_cast<std::size_t>(known)] >= 0)
-      return "column \"" + fields[static_cast<std::size_t>(i)] + "\" is named twice in the header";
+      return "column \"" + std::string(fields[static_cast<std::size_t>(i)]) + "\" is named twice in the header";
     layout.column_of[static_cast<std::size_t>(known)] = i;
   }
   if (layout.column_of[brand_column] < 0 || layout.column_of[model_column] < 0)
@@ -68,17 +143,30 @@ std::string read_csv_header(const std::vector<std::string>& fields, CsvLayout& l
 
 std::string checked_text(std::string_view column, std::string_view utf8, std::size_t width, bool upper,
                          std::string& stored) {
-  std::optional<std::string> text = cp437::from_utf8(utf8);
-  if (!text) return std::string(column) + ": not UTF-8 text of characters the disk can hold";
-  for (unsigned char c : *text)
-    if (c < 0x20 || c == 0x7F) return std::string(column) + ": holds a control character";
-  if (text->size() > width)
+  // Printable ASCII, the usual text, is its own code page 437 form.
+  bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  std::optional<std::string> converted;
+  if (!ascii) {
+    converted = cp437::from_utf8(utf8);
+    if (!converted) return std::string(column) + ": not UTF-8 text of characters the disk can hold";
+    for (unsigned char c : *converted)
+      if (c < 0x20 || c == 0x7F) return std::string(column) + ": holds a control character";
+  }
+  std::string_view text = ascii ? utf8 : std::string_view(*converted);
+  if (text.size() > width)
     return std::string(column) + ": longer than " + std::to_string(width) + " characters";
-  stored = upper ? dd::normalized_name(*text) : dd::fill(*text, width);
+  stored = upper ? dd::normalized_name(text) : dd::fill(text, width);
   return {};
 }
 
 std::string checked_value(dd::Field f, std::string_view text, float& value) {
+  value = 0;
+  if (text.empty()) return {};
+  // The usual value: a plain number the record holds.
+  if (dd::unit_letter(f) == 0 || std::isdigit(static_cast<unsigned char>(text.back()))) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc() && end == text.data() + text.size() && value >= 0 && dd::mbf_holds(value)) return {};
+  }
   std::string column(field_column(f));
   value = 0;
   if (text.empty()) return {};
@@ -102,15 +190,15 @@ std::string checked_value(dd::Field f, std::string_view text, float& value) {
   return {};
 }
 
-std::string read_csv_model(const CsvLayout& layout, const std::vector<std::string>& fields,
+std::string read_csv_model(const CsvLayout& layout, const std::vector<std::string_view>& fields,
                            ImportedModel& model) {
   if (static_cast<int>(fields.size()) != layout.width)
     return std::to_string(fields.size()) + " fields where the header has " + std::to_string(layout.width);
   auto cell = [&](int column) -> std::string_view {
     int i = layout.column_of[static_cast<std::size_t>(column)];
-    return i < 0 ? std::string_view() : std::string_view(fields[static_cast<std::size_t>(i)]);
+    return i < 0 ? std::string_view() : fields[static_cast<std::size_t>(i)];
   };
-  model = ImportedModel{};
+  model.record.values.fill(0);
   if (std::string e = checked_text("brand", cell(brand_column), dd::name_width, true, model.brand_name); !e.empty())
     return e;
   if (std::string e = checked_text("model", cell(model_column), dd::name_width, true, model.record.model_number);

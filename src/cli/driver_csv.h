@@ -18,8 +18,12 @@ namespace vela::cli {
 inline constexpr int csv_columns = 3 + driver_disk::field_count;
 const std::array<std::string_view, csv_columns>& csv_header();
 
-// The CSV fields of one model of a brand (the names as stored).
-std::vector<std::string> model_row(std::string_view brand_name, const driver_disk::ModelRecord& record);
+// Appends the CSV row of one model to `out`: the brand's field as written
+// (csv_field of its name), then the fields of the record's stored bytes
+// (bytes a record cut short lacks read as blanks and zeros).
+void append_model_row(std::string& out, std::string_view brand_field, std::string_view stored_record);
+// A stored text as a CSV field: trimmed, in UTF-8, quoted where needed.
+std::string csv_field(std::string_view stored);
 // A stored text as written: trailing blanks removed, in UTF-8.
 std::string csv_text(std::string_view stored);
 // A number as written: empty for 0, else the shortest decimal text.
@@ -40,11 +44,11 @@ struct CsvLayout {
   int width = 0;                             // fields per row
 };
 // Empty reason for a good header.
-std::string read_csv_header(const std::vector<std::string>& fields, CsvLayout& layout);
+std::string read_csv_header(const std::vector<std::string_view>& fields, CsvLayout& layout);
 
 // One data row; an empty result is a good model, otherwise the reason the
 // row is refused (naming the column).
-std::string read_csv_model(const CsvLayout& layout, const std::vector<std::string>& fields,
+std::string read_csv_model(const CsvLayout& layout, const std::vector<std::string_view>& fields,
                            ImportedModel& model);
 
 // The checks every imported value goes through, as the model form makes

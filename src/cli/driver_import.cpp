@@ -21,8 +21,13 @@ DiskImport::DiskImport(dd::DriverDisk& disk, bool replace) : disk_(disk), replac
 }
 
 DiskImport::Brand& DiskImport::brand_for(const std::string& name20) {
+  if (last_brand_ < brands_.size() && brands_[last_brand_].brand_name == name20) return brands_[last_brand_];
   auto it = by_name_.find(name20);
-  if (it != by_name_.end()) return brands_[it->second];
+  if (it != by_name_.end()) {
+    last_brand_ = it->second;
+    return brands_[it->second];
+  }
+  last_brand_ = brands_.size();
   by_name_[name20] = brands_.size();
   Brand b;
   b.brand_name = name20;
@@ -45,21 +50,23 @@ void DiskImport::load(Brand& b) {
   }
 }
 
-std::string DiskImport::offer(const ImportedModel& m) {
+std::string DiskImport::offer(ImportedModel m) {
   Brand& b = brand_for(m.brand_name);
   load(b);
   if (!b.load_error.empty()) return b.load_error;
-  const std::string& number = m.record.model_number;
-  std::string already = "model " + dd::trim_right(number) + " already in brand " + dd::trim_right(b.brand_name);
+  const std::string number = m.record.model_number;
+  auto already = [&] {
+    return "model " + dd::trim_right(number) + " already in brand " + dd::trim_right(b.brand_name);
+  };
   if (auto it = b.new_models.find(number); it != b.new_models.end()) {
-    if (!replace_) return already + " (earlier in this import)";
-    b.added[it->second] = m.record;
+    if (!replace_) return already() + " (earlier in this import)";
+    b.added[it->second] = std::move(m.record);
   } else if (auto on_disk = b.disk_models.find(number); on_disk != b.disk_models.end()) {
-    if (!replace_) return already + " (use --replace to replace it)";
-    b.replaced[on_disk->second] = m.record;
+    if (!replace_) return already() + " (use --replace to replace it)";
+    b.replaced[on_disk->second] = std::move(m.record);
   } else {
     b.new_models.emplace(number, b.added.size());
-    b.added.push_back(m.record);
+    b.added.push_back(std::move(m.record));
   }
   ++taken_;
   return {};

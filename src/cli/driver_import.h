@@ -32,7 +32,7 @@ class DiskImport {
   DiskImport(driver_disk::DriverDisk& disk, bool replace);
 
   // Takes a model for writing; otherwise the reason it is refused.
-  std::string offer(const ImportedModel& model);
+  std::string offer(ImportedModel model);
   // Writes what was taken.
   ImportCounts write();
   long taken() const { return taken_; }
@@ -58,6 +58,7 @@ class DiskImport {
   long taken_ = 0;
   std::vector<Brand> brands_;  // existing in directory order, then new ones
   std::unordered_map<std::string, std::size_t> by_name_;
+  std::size_t last_brand_ = 0;  // rows of one brand usually come together
 };
 
 }  // namespace vela::cli

@@ -109,7 +109,7 @@ int list(const Context& c, const ParsedOptions& o) {
       c.report(error_text("brand " + b.name() + ": model file " + b.file_name(), e));
       status = status_file_error;
     }
-    csv::append_row(out.text(), {csv_text(b.brand_name), b.file_name(), count});
+    csv::append_row(out.text(), {csv_text(b.brand_name), b.file_name(), count});  // quoted by append_row
   }
   return status;
 }
@@ -124,8 +124,9 @@ int export_models(const Context& c, const ParsedOptions& o) {
   for (const dd::BrandEntry& b : d.disk.read_brands()) {
     try {
       dd::ModelFile models(d.disk, b.model_file_name);
+      const std::string brand = csv_field(b.brand_name);
       for (long k = 1; k <= models.count(); ++k) {
-        csv::append_row(out.text(), model_row(b.brand_name, models.record(k)));
+        append_model_row(out.text(), brand, models.stored(k));
         out.maybe_flush();
       }
     } catch (const Error& e) {
@@ -155,25 +156,25 @@ std::string read_input(const Context& c, const std::string& name) {
 long import_csv(const Context& c, const std::string& name, std::string_view text, DiskImport& import) {
   const std::string where = name == "-" ? "standard input" : name;
   csv::Reader reader(text);
-  std::optional<csv::Reader::Row> header = reader.next();
-  if (!header) {
+  csv::Reader::Row row;
+  if (!reader.next(row)) {
     c.report(where + ": empty, no header line");
     return 1;
   }
   CsvLayout layout;
-  std::string problem = header->error.empty() ? read_csv_header(header->fields, layout) : header->error;
+  std::string problem = row.error.empty() ? read_csv_header(row.fields, layout) : row.error;
   if (!problem.empty()) {
-    c.report(where + ":" + std::to_string(header->line) + ": " + problem + "; file skipped");
+    c.report(where + ":" + std::to_string(row.line) + ": " + problem + "; file skipped");
     return 1;
   }
   long refused = 0;
   ImportedModel model;
-  while (std::optional<csv::Reader::Row> row = reader.next()) {
-    if (row->error.empty() && row->fields.size() == 1 && row->fields[0].empty()) continue;  // a blank line
-    std::string why = row->error.empty() ? read_csv_model(layout, row->fields, model) : row->error;
-    if (why.empty()) why = import.offer(model);
+  while (reader.next(row)) {
+    if (row.error.empty() && row.fields.size() == 1 && row.fields[0].empty()) continue;  // a blank line
+    std::string why = row.error.empty() ? read_csv_model(layout, row.fields, model) : row.error;
+    if (why.empty()) why = import.offer(std::move(model));
     if (!why.empty()) {
-      c.report(where + ":" + std::to_string(row->line) + ": " + why);
+      c.report(where + ":" + std::to_string(row.line) + ": " + why);
       ++refused;
     }
   }
@@ -184,7 +185,7 @@ long import_wdr(const Context& c, const std::string& name, std::string_view text
   WdrReading r = read_wdr(text);
   for (const std::string& note : r.notes) c.report(name + ": " + note);
   std::string why = r.error;
-  if (why.empty()) why = import.offer(r.model);
+  if (why.empty()) why = import.offer(std::move(r.model));
   if (why.empty()) return 0;
   c.report(name + (r.error_line ? ":" + std::to_string(r.error_line) : std::string()) + ": " + why +
            "; file skipped");

@@ -65,6 +65,16 @@ void FileReplacement::finish() {
   if (err) host::fail_errno(err, target_);
 }
 
+void FileReplacement::commit_unflushed() {
+  require(!committed_ && fd_ >= 0, code::bad_file_number);
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) host::fail_errno(errno, target_);
+  fs_.check_fault(FileOp::replace, target_);
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) host::fail_errno(errno, target_);
+  committed_ = true;
+}
+
 void FileReplacement::commit() {
   require(!committed_, code::bad_file_number);
   finish();

@@ -328,6 +328,15 @@ std::uintmax_t FileSystem::free_space(std::string_view location) const {
   return static_cast<std::uintmax_t>(st.f_bavail) * st.f_frsize;
 }
 
+void FileSystem::flush(std::string_view location) const {
+  fs::path dir = resolve_location(location);
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) fail_errno(errno, dir);
+  int err = ::syncfs(fd) != 0 ? errno : 0;
+  ::close(fd);
+  if (err) fail_errno(err, dir);
+}
+
 std::vector<std::string> FileSystem::find(std::string_view location,
                                           std::string_view pattern) const {
   std::vector<std::string> names;

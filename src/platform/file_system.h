@@ -68,6 +68,9 @@ class FileSystem {
   void write_all(std::string_view dos_name, std::string_view bytes);
   // Free bytes of the file system holding a location.
   std::uintmax_t free_space(std::string_view location) const;
+  // Waits until everything written to the file system holding a location
+  // is on the disk.
+  void flush(std::string_view location) const;
   // Names of the files (not folders) in a location matching a DOS wildcard
   // pattern, as the folder holds them, in the folder's own order. A failure
   // ends the list.
@@ -180,6 +183,10 @@ class FileReplacement {
   void finish();
   // Finishes if need be, then puts the new file in the old one's place.
   void commit();
+  // Puts the new file in place without waiting for it to reach the disk:
+  // for many new files that nothing names yet, made durable together by one
+  // FileSystem::flush before the file that names them is written.
+  void commit_unflushed();
 
  private:
   FileSystem& fs_;

@@ -36,12 +36,7 @@ class ReadoutRecorder : public HeadlessPlatform {
   }
 };
 
-std::vector<std::vector<std::string>> csv_rows(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
-  cli::csv::Reader reader(text);
-  while (auto row = reader.next()) rows.push_back(row->fields);
-  return rows;
-}
+std::vector<std::vector<std::string>> csv_rows(const std::string& text) { return cli::csv::rows_of(text); }
 
 // The console's stored levels, read off its graph read-out at indices 1 to
 // 133, equal the table's stored column at the same frequencies.

@@ -170,11 +170,15 @@ std::vector<std::string> DriverDisk::add_brands(
       continue;
     }
     std::string file_name = model_file_name_for(++file_number);
-    // The model file first: an entry never names a file that is not there.
-    create_model_file(file_name, models);
+    FileReplacement model_file(fs_, full_name(file_name));
+    model_file.write(encode_model_file(models));
+    model_file.commit_unflushed();
     entries += name + fill(file_name, file_name_width);
   }
   if (entries.empty()) return left_out;
+  // The model files on the disk first: an entry never names a file that is
+  // not there.
+  fs_.flush(location_);
   long added = static_cast<long>(entries.size() / brand_record_length);
   file.write_records(h.brand_count + 2, entries);
   file.write(1, encode_directory_header(number_text(static_cast<double>(h.brand_count + added)),

@@ -51,6 +51,8 @@ inline constexpr int initial_brand_records = 101;
 // Values too small for the format are written as 0, too large ones as the
 // largest value it holds; a NaN is written as 0.
 std::string mbf_bytes(float value);
+// The same four bytes written at `out`.
+void put_mbf(float value, char* out);
 // The value of four bytes (exponent byte 0 means 0). Fewer than four bytes
 // read as 0.
 float mbf_value(std::string_view bytes);
@@ -103,6 +105,8 @@ constexpr int field_offset(Field f) { return 20 + 4 * static_cast<int>(f); }
 
 // Record 1 of a model file: 20 blanks, the count, 64 zero bytes, 66 blanks.
 std::string encode_model_header(long model_count);
+// A whole model file holding these models.
+std::string encode_model_file(const std::vector<ModelRecord>& records);
 // What the bytes of a model record read as where a file does not hold them:
 // blanks in the texts, zeros in the numbers (the record of no model).
 const std::string& model_padding();
@@ -236,8 +240,6 @@ class DriverDisk {
   void write_model_record(std::string_view file_name, long k, const ModelRecord& record);
   // Creates (or empties) a model file holding only its header with count 0.
   void create_model_file(std::string_view file_name);
-  // Creates (or replaces) a model file holding these models, in one write.
-  void create_model_file(std::string_view file_name, const std::vector<ModelRecord>& records);
   void remove_model_file(std::string_view file_name);
   // The entry number (1 up) of a model whose stored number equals the
   // normalised one, or 0.
@@ -285,6 +287,9 @@ class ModelFile {
   std::string_view stored_number(long k) const;
   // One numeric field of model k without decoding the rest.
   float value(long k, Field f) const;
+  // The bytes of model k's record as the file holds them (fewer than 154
+  // when the file ends inside it).
+  std::string_view stored(long k) const;
 
  private:
   std::string bytes_;

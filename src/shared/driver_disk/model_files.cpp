@@ -77,14 +77,6 @@ void DriverDisk::create_model_file(std::string_view file_name) {
   fs_.write_all(full_name(trim_right(file_name)), encode_model_header(0));
 }
 
-void DriverDisk::create_model_file(std::string_view file_name, const std::vector<ModelRecord>& records) {
-  check_model_file_name(file_name);
-  std::string bytes = encode_model_header(static_cast<long>(records.size()));
-  bytes.reserve(record_size * (records.size() + 1));
-  for (const ModelRecord& r : records) bytes += encode_model(r);
-  fs_.write_all(full_name(trim_right(file_name)), bytes);
-}
-
 void DriverDisk::remove_model_file(std::string_view file_name) {
   check_model_file_name(file_name);
   fs_.remove(full_name(trim_right(file_name)));
@@ -172,6 +164,11 @@ std::string ModelFile::model_number(long k) const { return fill(stored_number(k)
 std::string_view ModelFile::stored_number(long k) const {
   require(k >= 1 && k <= count_, code::bad_record_number);
   return stored_record(bytes_, k + 1).substr(0, name_width);
+}
+
+std::string_view ModelFile::stored(long k) const {
+  require(k >= 1 && k <= count_, code::bad_record_number);
+  return stored_record(bytes_, k + 1);
 }
 
 float ModelFile::value(long k, Field f) const {

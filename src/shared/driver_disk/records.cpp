@@ -32,9 +32,14 @@ std::string normalized_name(std::string_view typed) {
 }
 
 std::string encode_model(const ModelRecord& record) {
-  std::string out = fill(record.model_number, name_width);
-  for (float v : record.values) out += mbf_bytes(v);
-  out += fill(record.comments, comments_width);
+  std::string out(static_cast<std::size_t>(model_record_length), ' ');
+  auto put_text = [&](std::size_t at, std::string_view text, std::size_t width) {
+    text.copy(out.data() + at, std::min(width, text.size()));
+  };
+  put_text(0, record.model_number, name_width);
+  for (int i = 0; i < field_count; ++i)
+    put_mbf(record.values[static_cast<std::size_t>(i)], out.data() + field_offset(static_cast<Field>(i)));
+  put_text(static_cast<std::size_t>(field_offset(Field::note_4) + 4), record.comments, comments_width);
   return out;
 }
 
@@ -60,6 +65,13 @@ std::string encode_model_header(long model_count) {
   out += mbf_bytes(static_cast<float>(model_count));
   out += std::string(numbers_length - 4, '\0');
   out += std::string(comments_width, ' ');
+  return out;
+}
+
+std::string encode_model_file(const std::vector<ModelRecord>& records) {
+  std::string out = encode_model_header(static_cast<long>(records.size()));
+  out.reserve(static_cast<std::size_t>(model_record_length) * (records.size() + 1));
+  for (const ModelRecord& r : records) out += encode_model(r);
   return out;
 }
 
