@@ -24,6 +24,10 @@ namespace vela {
 // "A=/some/folder".
 inline constexpr std::string_view drive_table_name = "VELA.DRV";
 
+// The configuration record of the program directory: every program reads it
+// at its start, so a directory holding it is a program directory.
+inline constexpr std::string_view configuration_file = "VELA-DA3";
+
 // open_for_writing: a record file opened for reading and writing (a refusal
 // there with EACCES, EPERM or EROFS leaves the file open for reading only), or a
 // file about to be replaced whole. replace: a complete new file taking the

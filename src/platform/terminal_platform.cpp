@@ -203,8 +203,22 @@ class TerminalPlatform final : public Platform {
     throw Error(err == ENOENT ? code::file_not_found : code::path_file_access, path.string());
   }
 
+  // The shell gets the screen as the suite left it, cleared in its colours
+  // (light grey on black after the quit screen), not what the terminal
+  // showed before the suite started.
   [[noreturn]] void return_to_system() override {
+    const CellStyle style = cell_style(text_screen().blank(), colors_);
     restore_terminal();
+    const char* set_fg = tigetstr("setaf");
+    const char* set_bg = tigetstr("setab");
+    const char* clear = tigetstr("clear");
+    auto usable = [](const char* cap) { return cap != nullptr && cap != reinterpret_cast<const char*>(-1); };
+    if (style.fg >= 0 && usable(set_fg) && usable(set_bg)) {
+      putp(tiparm(set_fg, style.fg));
+      putp(tiparm(set_bg, style.bg));
+    }
+    if (usable(clear)) putp(clear);
+    std::fflush(stdout);
     std::exit(0);
   }
 

@@ -43,11 +43,7 @@ void draw_quit_screen(Session& s, const ProductRecord& product) {
   for (;;) {
     int k = s.platform().poll_key();
     if (k == key::escape) hand_over(s, main_menu_program);
-    if (k == key::enter) {
-      apply_neutral_colors(s);
-      s.screen().clear();
-      s.platform().return_to_system();
-    }
+    if (k == key::enter) return_to_dos(s);
   }
 }
 

@@ -10,7 +10,6 @@ namespace vela {
 
 class Session;
 
-inline constexpr std::string_view configuration_file = "VELA-DA3";
 inline constexpr int configuration_record_length = 128;
 inline constexpr int location_width = 61;
 

@@ -6,6 +6,7 @@
 #include "shared/configuration.h"
 #include "shared/line_editor.h"
 #include "shared/number_format.h"
+#include "shared/program.h"
 #include "shared/session.h"
 
 namespace vela {
@@ -13,6 +14,15 @@ namespace {
 
 
 constexpr std::string_view manual_line = "Consult User's Manual for further information";
+// The last line of an error screen that has come back unchanged: Escape
+// then leaves the system instead of trying again.
+constexpr std::string_view repeated_last_line = "Press ENTER key to try again or ESCAPE key to return to DOS";
+
+std::string screen_text(const Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= screen_rows; ++row) text += screen.row_text(row);
+  return text;
+}
 
 void show_retry_message(Session& s, int code, std::string_view question) {
   s.screen().write_at(23, 22, std::string(55, ' '));
@@ -32,6 +42,9 @@ std::string error_code_line(int code) {
 }
 
 void show_error_screen(Session& s, int code, const ErrorScreenSettings& settings) {
+  // The program went on from the last error screen and failed the same way
+  // before it showed anything: a failure that repeats at every continuation.
+  const bool repeated = code == s.last_error().code && screen_text(s.screen()) == s.last_error().text;
   // A failure while a graph is showing ends on the text screen.
   if (s.platform().graphics_mode()) s.platform().select_text_mode();
   Screen& screen = s.screen();
@@ -41,10 +54,12 @@ void show_error_screen(Session& s, int code, const ErrorScreenSettings& settings
   draw_frame(s, settings.frame, "Error Control", settings.escape_text);
   write_error_centered(s, 9, error_code_line(code));
   write_error_centered(s, 11, manual_line);
-  write_error_centered(s, 16, settings.last_line);
+  write_error_centered(s, 16, repeated ? repeated_last_line : settings.last_line);
+  s.last_error() = {code, screen_text(screen)};
   if (settings.discards_keys) s.platform().discard_keys();
   for (;;) {
     int k = s.platform().poll_key();
+    if (k == key::escape && repeated) return_to_dos(s);
     if (k == key::enter || k == key::escape) return;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "shared/configuration.h"
 #include "shared/screen_frame.h"
 #include "shared/session.h"
 
@@ -13,6 +14,13 @@ void hand_over(Session& s, std::string_view program, std::string_view loading) {
   blink_area_name(s, loading);
   s.platform().start_program(program);
   std::terminate();  // not reached: a platform's start_program does not come back
+}
+
+void return_to_dos(Session& s) {
+  apply_neutral_colors(s);
+  s.screen().clear();
+  s.platform().return_to_system();
+  std::terminate();  // not reached: a platform's return_to_system does not come back
 }
 
 }  // namespace vela

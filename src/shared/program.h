@@ -21,4 +21,8 @@ void start_text_mode(Session& s);
 [[noreturn]] void hand_over(Session& s, std::string_view program,
                             std::string_view loading = loading_text);
 
+// The end of the system: the screen cleared in the neutral colours, and the
+// terminal given back to the shell so.
+[[noreturn]] void return_to_dos(Session& s);
+
 }  // namespace vela

@@ -2,6 +2,7 @@
 // What a program holds while it runs: its platform, its configuration (the
 // current colour pair among it) and the variant of its line editor.
 #include <functional>
+#include <string>
 
 #include "platform/platform.h"
 #include "shared/configuration.h"
@@ -27,6 +28,12 @@ class Session {
   const Configuration& config() const { return config_; }
   EditorVariant variant() const { return variant_; }
   EditorHooks& hooks() { return hooks_; }
+  // The last error screen as it was left: its code and its text.
+  struct ShownError {
+    int code = 0;
+    std::string text;
+  };
+  ShownError& last_error() { return last_error_; }
 
   // Colours for what is written next: the current pair, swapped, or blinking.
   void normal();
@@ -38,6 +45,7 @@ class Session {
   EditorVariant variant_;
   Configuration config_;
   EditorHooks hooks_;
+  ShownError last_error_;
 };
 
 }  // namespace vela

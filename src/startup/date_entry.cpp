@@ -2,6 +2,7 @@
 // position as the digits are confirmed.
 #include <string>
 
+#include "shared/program.h"
 #include "startup/date_time.h"
 #include "startup/digit_entry.h"
 
@@ -52,10 +53,7 @@ class DateEntry {
         if (answer.escape) end = EntryEnd::escape;
         if (answer.no) continue;
       }
-      if (end == EntryEnd::escape) {
-        s_.screen().clear();
-        s_.platform().return_to_system();
-      }
+      if (end == EntryEnd::escape) return_to_dos(s_);
       if (!year_in_range(year())) {
         s_.platform().bell();
         continue;

@@ -131,7 +131,9 @@ TEST_F(CrossoverMenus, AConfigurationThatCannotBeOpenedIsReadAgainAfterTheErrorS
   HeadlessPlatform second(dir.path());
   failures_left = 2;
   fail_twice(second, failures_left);
-  second.key(key::enter).key(key::escape);
+  // Escape goes on from the first screen; from the one that came back
+  // unchanged Enter does (Escape would leave the system there).
+  second.key(key::escape).key(key::enter);
   ASSERT_TRUE(vela::test::run_headless(second, crossover::run).script_ended);
   EXPECT_EQ(second.text(1, 1, 29), "ONLINE: Crossover Design Menu");
   EXPECT_EQ(second.screen().cell(4, 17).fg, 14);

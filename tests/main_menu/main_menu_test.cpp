@@ -72,7 +72,6 @@ TEST_F(MainMenu, TheClockRunsWhileThePromptWaits) {
 
 TEST_F(MainMenu, MissingConfigurationKeepsTheErrorScreenUntilItIsBack) {
   std::filesystem::remove(dir / "VELA-DA3");
-  p.key(key::enter);
   run();
   EXPECT_EQ(p.text(9, 24, 33), "ERROR CODE: 53.    File not found");
   EXPECT_EQ(p.text(1, 64, 17), "ESCAPE: Main Menu");
@@ -83,6 +82,7 @@ TEST_F(MainMenu, MissingConfigurationKeepsTheErrorScreenUntilItIsBack) {
   p.key(key::enter);
   run();
   EXPECT_EQ(p.text(9, 24, 33), "ERROR CODE: 53.    File not found");
+  EXPECT_EQ(p.row_trimmed(16), std::string(10, ' ') + "Press ENTER key to try again or ESCAPE key to return to DOS");
   // With the file back, Enter leads to the menu.
   dir.write_configuration(test::sample_configuration());
   p.key(key::escape);

@@ -68,6 +68,19 @@ TEST_F(Quit, MissingProductRecordShowsTheErrorScreenInTheQuitFrame) {
   EXPECT_EQ(p.row_text(20), std::string(80, ' '));  // the quit frame has no rule on row 20
 }
 
+// A product record that stays missing brings the error screen back at every
+// Enter; Escape there returns to the shell.
+TEST_F(Quit, AMissingProductRecordLeavesAWayBackToTheShell) {
+  std::filesystem::remove(dir / "VELA-DA2");
+  p.key(key::enter);
+  EXPECT_TRUE(run().script_ended);
+  EXPECT_EQ(p.row_trimmed(16), std::string(10, ' ') + "Press ENTER key to try again or ESCAPE key to return to DOS");
+  HeadlessPlatform leaving(dir.path());
+  leaving.key(key::enter).key(key::escape);
+  EXPECT_TRUE(run(leaving).returned_to_system);
+  EXPECT_EQ(leaving.row_trimmed(9), "");
+}
+
 TEST_F(Quit, AfterTheErrorScreenTheProductRecordIsReadAgain) {
   int opens = 0;
   p.files().set_fault_hook([&](FileOp op, const std::filesystem::path& path) {

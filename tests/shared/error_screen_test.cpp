@@ -83,6 +83,44 @@ TEST_F(ErrorScreen, QuitFrameVariant) {
   EXPECT_NE(p.row_text(20), std::string(80, '\xC4'));
 }
 
+// A screen that comes back with the same code before anything else was
+// shown says so on its last line, and Escape there leaves the system.
+TEST_F(ErrorScreen, AFailureThatRepeatsAtOnceOffersTheWayOut) {
+  const std::string offer = "          Press ENTER key to try again or ESCAPE key to return to DOS";
+  const std::string usual = "         Press ENTER or ESCAPE key to return to CROSSOVER DESIGN MENU";
+  struct Case {
+    const char* name;
+    int second_code;
+    bool drawn_between;
+    const std::string& last_line;
+  };
+  const Case cases[] = {
+      {"same code, nothing shown between", 53, false, offer},
+      {"another code", 71, false, usual},
+      {"a screen shown between", 53, true, usual},
+  };
+  for (const Case& c : cases) {
+    HeadlessPlatform fresh(dir.path());
+    Session session(fresh, EditorVariant::standard);
+    session.config() = test::sample_configuration();
+    fresh.key(key::enter).key(key::enter);
+    show_error_screen(session, 53, crossover);
+    EXPECT_EQ(fresh.row_trimmed(16), usual) << c.name;
+    if (c.drawn_between) fresh.screen().write_at(5, 1, "menu");
+    show_error_screen(session, c.second_code, crossover);
+    EXPECT_EQ(fresh.row_trimmed(16), c.last_line) << c.name;
+  }
+  // Escape on the repeated screen ends the system on a cleared screen in the
+  // neutral colours; Enter goes on trying.
+  p.key(key::enter).key(key::enter).key(key::escape);
+  show_error_screen(s, 53, crossover);
+  show_error_screen(s, 53, crossover);
+  EXPECT_THROW(show_error_screen(s, 53, crossover), ReturnToSystem);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(p.row_trimmed(row), "") << row;
+  EXPECT_EQ(p.text_screen().blank().fg, 7);
+  EXPECT_EQ(p.text_screen().blank().bg, 0);
+}
+
 TEST_F(ErrorScreen, LocalRetryPromptsOnRow23) {
   p.screen().write_at(10, 1, "graph stays");
   p.type("q\rN\r");

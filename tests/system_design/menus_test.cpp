@@ -12,14 +12,15 @@ namespace {
 class DesignMenus : public test::DesignTest, public ::testing::Test {
  protected:
   void expect_error_screen(const std::string& code_line) { expect_error_screen(p, code_line); }
-  static void expect_error_screen(const HeadlessPlatform& p, const std::string& code_line) {
+  static void expect_error_screen(const HeadlessPlatform& p, const std::string& code_line,
+                                  const std::string& last_line = std::string(11, ' ') +
+                                      "Press ENTER or ESCAPE key to return to SYSTEM DESIGN MENU") {
     EXPECT_FALSE(p.graphics_mode());
     EXPECT_EQ(p.text(1, 1, 21), "ONLINE: Error Control");
     EXPECT_EQ(p.text(1, 60, 21), "ESCAPE: System Design");
     int col = (80 - static_cast<int>(code_line.size()) + 1) / 2;
     EXPECT_EQ(p.text(9, col, static_cast<int>(code_line.size())), code_line);
-    EXPECT_EQ(p.row_trimmed(16),
-              std::string(11, ' ') + "Press ENTER or ESCAPE key to return to SYSTEM DESIGN MENU");
+    EXPECT_EQ(p.row_trimmed(16), last_line);
   }
   void expect_design_menu() {
     EXPECT_FALSE(p.graphics_mode());
@@ -184,8 +185,9 @@ TEST_F(DesignMenus, UnreadableConfigurationKeepsTheErrorScreenUntilItIsBack) {
     });
     q.type(std::string(static_cast<std::size_t>(enters), '\r'));
     run(q);
-    if (enters == 1) {
-      expect_error_screen(q, "ERROR CODE: 71.    Disk not ready");
+    if (enters == 1) {  // the screen came back unchanged: it offers the way out
+      expect_error_screen(q, "ERROR CODE: 71.    Disk not ready",
+                          std::string(10, ' ') + "Press ENTER key to try again or ESCAPE key to return to DOS");
     } else {
       EXPECT_EQ(q.text(1, 1, 35), "ONLINE: Vented/Sealed System Design");
     }

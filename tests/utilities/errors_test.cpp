@@ -14,11 +14,13 @@ namespace {
 class UtilitiesErrors : public test::UtilitiesTest, public ::testing::Test {
  protected:
   // The code line as it stands from column `col`.
-  void expect_error_screen(int col, const std::string& code_line) {
+  void expect_error_screen(int col, const std::string& code_line,
+                           const std::string& last_line =
+                               std::string(13, ' ') + "Press ENTER or ESCAPE key to return to UTILITIES MENU") {
     EXPECT_EQ(p.text(1, 1, 21), "ONLINE: Error Control");
     EXPECT_EQ(p.text(1, 59, 22), "ESCAPE: Utilities Menu");
     EXPECT_EQ(p.row_trimmed(9), std::string(static_cast<std::size_t>(col - 1), ' ') + code_line);
-    EXPECT_EQ(p.row_trimmed(16), std::string(13, ' ') + "Press ENTER or ESCAPE key to return to UTILITIES MENU");
+    EXPECT_EQ(p.row_trimmed(16), last_line);
   }
 };
 
@@ -53,11 +55,13 @@ TEST_F(UtilitiesErrors, AMissingConfigurationIsReadAgainAfterItsErrorScreen) {
   std::filesystem::remove(dir / "VELA-DA3");
   run();
   expect_error_screen(24, "ERROR CODE: 53.    File not found");
-  // Enter reads the configuration again, which fails again.
+  // Enter reads the configuration again, which fails again: the screen
+  // comes back, now offering the way out.
   p.screen().clear();
   p.key(key::enter);
   run();
-  expect_error_screen(24, "ERROR CODE: 53.    File not found");
+  expect_error_screen(24, "ERROR CODE: 53.    File not found",
+                      std::string(10, ' ') + "Press ENTER key to try again or ESCAPE key to return to DOS");
 }
 
 TEST_F(UtilitiesErrors, AConfigurationFoundAgainGivesTheMenuInItsColours) {
