@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string_view>
 
@@ -159,10 +160,38 @@ std::string checked_text(std::string_view column, std::string_view utf8, std::si
   return {};
 }
 
+namespace {
+
+// A plain decimal (digits, at most 7 of them after the point, no sign, no
+// exponent, at most 15 in all) read as the nearest single. n / 10^k in double
+// precision is within 2^-53 of the decimal, which lies at least 2^-48 away
+// from any point halfway between two singles (or on it), so rounding that to
+// single gives the nearest single, as from_chars does.
+bool plain_decimal(std::string_view text, float& value) {
+  static constexpr double scales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+  std::uint64_t n = 0;
+  int digits = 0, places = -1;
+  for (char c : text) {
+    if (c == '.' && places < 0) {
+      places = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++digits > 15) return false;
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    if (places >= 0 && ++places > 7) return false;
+  }
+  if (digits == 0) return false;
+  value = static_cast<float>(static_cast<double>(n) / scales[places < 0 ? 0 : places]);
+  return true;
+}
+
+}  // namespace
+
 std::string checked_value(dd::Field f, std::string_view text, float& value) {
   value = 0;
   if (text.empty()) return {};
   // The usual value: a plain number the record holds.
+  if (plain_decimal(text, value) && dd::mbf_holds(value)) return {};
   if (dd::unit_letter(f) == 0 || std::isdigit(static_cast<unsigned char>(text.back()))) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc() && end == text.data() + text.size() && value >= 0 && dd::mbf_holds(value)) return {};
