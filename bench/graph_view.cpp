@@ -4,15 +4,18 @@
 // keys move.
 //
 // It waits for keys as a prompt does, with a blinking cursor after the
-// prompt (--no-blink leaves it out, to count what a move alone sends). Keys: right and left move the line one pixel column, F2 and F1
-// one step of the graph's frequencies (as the read-out moves); t shows a full text screen until the next key; s writes the screen's
-// image to graph_view.img in the current directory; Escape or q ends.
+// prompt (--no-blink leaves it out, to count what a move alone sends).
+// Keys: right and left move the line one pixel column, F2 and F1 one step of
+// the graph's frequencies (as the read-out moves); t shows a full text screen
+// until the next key; s writes the screen's image to graph_view.img in the
+// current directory; Escape or q ends.
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
 
 #include "platform/keys.h"
+#include "shared/line_editor.h"
 #include "platform/program_main.h"
 
 namespace {
@@ -78,11 +81,19 @@ void run(vela::Platform& p) {
   int x = column_of(frequency(index));
   vela::PixelBlock saved = g.get(x, 20, x, 160);
   g.line(x, 20, x, 160);
-  // Polls the way the line editor waits at a prompt, with its cursor
-  // blinking after the prompt every 56 polls.
-  for (long poll = 0;; ++poll) {
-    if (blink && poll % 56 == 0) g.write_at(23, 44, poll % 112 ? " " : "_");
-    int k = p.poll_key();
+  // Waits the way the line editor waits at a prompt: asleep until a key or
+  // the next flip of the cursor mark after the prompt.
+  bool mark = false;
+  std::int64_t next_flip = p.now_ms();
+  for (;;) {
+    if (blink && p.now_ms() >= next_flip) {
+      mark = !mark;
+      g.write_at(23, 44, mark ? "_" : " ");
+      next_flip = p.now_ms() + vela::cursor_blink_ms;
+    }
+    const int wait = blink ? static_cast<int>(std::max<std::int64_t>(0, next_flip - p.now_ms()))
+                           : vela::no_deadline;
+    int k = p.poll_key(wait);
     int step = 0;
     if (k == vela::key::escape || k == 'q') return;
     if (k == vela::key::right) step = 1;

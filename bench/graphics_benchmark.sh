@@ -12,17 +12,21 @@
 #    moves): the largest and the mean bytes per move, with the cursor blink
 #    left out,
 #  - CPU and bytes while the screen waits for a key for 10 s with a blinking
-#    cursor, next to the same wait on the text screen.
+#    cursor, next to the same wait on the text screen,
+#  - the real VELA-7 in a staged program directory: the bytes of viewing a
+#    staged sample graph, and CPU and bytes while the view waits for Enter
+#    for 10 s.
 # Usage: bench/graphics_benchmark.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-cmake --build "$build" --target graph_view -j2 >/dev/null
+cmake --build "$build" --target graph_view VELA-7 vela-stage -j2 >/dev/null
 view=$build/bench/graph_view
 harness=(python3 "$root/bench/pty_harness.py" --rows 25 --cols 80 --cell 10x20 --sixel)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+"$build/bin/vela-stage" "$work/stage" "$build/bin" >/dev/null
 
 right=$'key:\x1bOC' f2=$'key:\x1bOQ'
 moves() {  # 40 times: key, settle, label
@@ -51,4 +55,9 @@ for form in text sixel; do
   idle=$(awk '$1 == "idle" { print $2 }' "$out")
   echo "idle graphics screen with blinking cursor: CPU $(cpu idle "$out") % of one core, $((idle / 10)) bytes/s;" \
     "baseline: idle text screen CPU $(cpu textidle "$out") % of one core"
+  # Menu entry 2 of VELA-7 in its program directory, graph 1 of the list, then the wait for Enter.
+  (cd "$work/stage" && "${harness[@]}" --env VELA_GRAPHICS=$form -- ./VELA-7 -- settle 'key:2\r' settle \
+    label:list 'key:1\r' settle label:view idle:10 label:viewidle) >>"$out"
+  viewidle=$(awk '$1 == "viewidle" { print $2 }' "$out")
+  echo "VELA-7 viewing a staged graph: $(field view "$out") bytes; waiting for Enter: CPU $(cpu viewidle "$out") % of one core, $((viewidle / 10)) bytes/s"
 done
