@@ -1,10 +1,12 @@
-# make run   builds the suite, stages its program directory and starts it here
+# make run   builds the nine programs, stages their program directory and starts the suite here
 # make test  builds everything and runs every test
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 STAGE := $(BUILD)/stage
+# The build tree's own makefiles are not worth a line each.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps configure build run test clean
+.PHONY: all deps test-deps configure build programs run test clean
 
 all: build
 
@@ -20,7 +22,14 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what make run starts: the programs and the staged program directory.
+# The compiler's output is shown only when something fails.
+programs: configure
+	@echo "Building the programs (the first time takes a while)..."
+	@cmake --build $(BUILD) --target stage -j $(JOBS) >$(BUILD)/programs.log 2>&1 \
+	  || { cat $(BUILD)/programs.log; exit 1; }
+
+run: programs
 	@cd $(STAGE) && if [ -x ./VELA-1 ]; then exec ./VELA-1; else exec ./VELA-2; fi
 
 test: test-deps build

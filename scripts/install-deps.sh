@@ -4,11 +4,13 @@
 set -euo pipefail
 
 # Usage: install-deps.sh [--test | --fuzz]
-#   --test adds what only the tests need, --fuzz what the fuzz targets need
-# GoogleTest is needed by the build itself, since the tests are built with it.
-packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev libpng-dev)
+#   without an option: what building and running the programs needs
+#   (ncurses-term: the descriptions of terminals beyond the basic ones)
+#   --test adds what the rest of the build and the tests need, --fuzz what
+#   the fuzz targets need
+packages=(cmake g++ make libncurses-dev ncurses-term)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(tmux ncurses-term procps)
+  packages+=(libgtest-dev libgmock-dev libpng-dev tmux procps)
 fi
 if [ "${1:-}" = "--fuzz" ]; then
   # clang with libFuzzer and the sanitizer runtimes; llvm for readable traces.

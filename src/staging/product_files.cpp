@@ -29,6 +29,7 @@ void write_product_record(FileSystem& files) {
 void write_news(FileSystem& files) {
   std::ifstream in(data_dir() / std::string(news_source));
   if (!in) throw Error(code::file_not_found, (data_dir() / std::string(news_source)).string());
+  if (files.exists(news_file)) files.remove(news_file);
   TextWriter out(files, news_file);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -37,11 +38,20 @@ void write_news(FileSystem& files) {
   out.close();
 }
 
+// No program writes these two: they are supplied read-only, and staging
+// again replaces them.
+void make_read_only(FileSystem& files, std::string_view name) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(files.resolve(name), perms::owner_read | perms::group_read | perms::others_read);
+}
+
 }  // namespace
 
 void write_product_files(FileSystem& files) {
   write_product_record(files);
   write_news(files);
+  make_read_only(files, product_file);
+  make_read_only(files, news_file);
 }
 
 }  // namespace vela::staging

@@ -40,5 +40,23 @@ TEST(ProductFiles, NewsTextReadsOneItemPerLineThatFitsARow) {
   EXPECT_EQ(items, lines);
 }
 
+// The two files no program writes are supplied read-only; staging again
+// replaces them all the same.
+TEST(ProductFiles, StagedReadOnlyAndReplacedByStagingAgain) {
+  test::ProgramDir dir;
+  staging::write_supplied_files(dir.path());
+  for (const char* name : {"VELA-DA2", "VELA-DA5"}) {
+    auto perms = std::filesystem::status(dir / name).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::others_read)
+        << name;
+  }
+  const std::string news = dir.read("VELA-DA5");
+  staging::write_supplied_files(dir.path());
+  EXPECT_EQ(dir.read("VELA-DA5"), news);
+  EXPECT_EQ(dir.read("VELA-DA2").size(), 17u);
+}
+
 }  // namespace
 }  // namespace vela
