@@ -6,17 +6,18 @@
 
 #include "platform/error.h"
 #include "platform/font_8x8.h"
+#include "platform/image_pixels.h"
 
 namespace vela {
 namespace {
 
-constexpr int row_bytes = graphics_width / 8;
-constexpr std::size_t half_bytes = 8192;
-constexpr std::size_t used_half_bytes = (graphics_height / 2) * row_bytes;  // 8000
+using image_pixels::byte_at;
 
-constexpr std::size_t row_offset(int y) {
-  return static_cast<std::size_t>(y % 2) * half_bytes + static_cast<std::size_t>(y / 2) * row_bytes;
-}
+// Where the bytes that belong to no pixel row begin: after the last row of
+// each half of the image.
+constexpr std::size_t first_gap = byte_at(graphics_height - 2, graphics_width / 8);
+constexpr std::size_t second_gap = byte_at(graphics_height - 1, graphics_width / 8);
+constexpr std::size_t half_bytes = byte_at(1, 0);
 
 bool on_screen(long long x, long long y) {
   return x >= 0 && x < graphics_width && y >= 0 && y < graphics_height;
@@ -101,7 +102,7 @@ void GraphicsScreen::clear() {
 
 void GraphicsScreen::plot(long long x, long long y, int color) {
   if (!on_screen(x, y)) return;
-  std::uint8_t& byte = image_[row_offset(static_cast<int>(y)) + static_cast<std::size_t>(x / 8)];
+  std::uint8_t& byte = image_[byte_at(static_cast<int>(y), static_cast<int>(x / 8))];
   std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
   std::uint8_t next = color ? (byte | bit) : (byte & ~bit);
   if (next == byte) return;
@@ -114,11 +115,7 @@ void GraphicsScreen::set_point(int x, int y, int color) {
   plot(x, y, color);
 }
 
-int GraphicsScreen::point(int x, int y) const {
-  if (!on_screen(x, y)) return 0;
-  std::uint8_t byte = image_[row_offset(y) + static_cast<std::size_t>(x / 8)];
-  return (byte >> (7 - x % 8)) & 1;
-}
+int GraphicsScreen::point(int x, int y) const { return image_pixels::pixel(image_, x, y); }
 
 // The line's pixels are those of the stepping algorithm along its longer
 // axis: step k (0 at the first end) stands at k along that axis and, across
@@ -288,8 +285,8 @@ void GraphicsScreen::draw(std::string_view moves, int color) {
 void GraphicsScreen::load_image(std::span<const std::uint8_t> bytes) {
   std::size_t n = std::min(bytes.size(), graphics_image_bytes);
   std::copy_n(bytes.begin(), n, image_.begin());
-  std::fill(image_.begin() + used_half_bytes, image_.begin() + half_bytes, 0);
-  std::fill(image_.begin() + half_bytes + used_half_bytes, image_.end(), 0);
+  std::fill(image_.begin() + first_gap, image_.begin() + half_bytes, 0);
+  std::fill(image_.begin() + second_gap, image_.end(), 0);
   changed();
 }
 
@@ -297,7 +294,7 @@ Cell GraphicsScreen::cell(int row, int col) const {
   check_position(row, col);
   Glyph g;
   for (int i = 0; i < 8; ++i)
-    g[i] = image_[row_offset(8 * (row - 1) + i) + static_cast<std::size_t>(col - 1)];
+    g[i] = image_[byte_at(8 * (row - 1) + i, col - 1)];
   return Cell{glyph_index().find(glyph_key(g)), 7, 0};
 }
 
@@ -305,7 +302,7 @@ void GraphicsScreen::put_cell(int row, int col, const Cell& cell) {
   const Glyph& g = font_8x8[cell.ch];
   bool differs = false;
   for (int i = 0; i < 8; ++i) {
-    std::uint8_t& byte = image_[row_offset(8 * (row - 1) + i) + static_cast<std::size_t>(col - 1)];
+    std::uint8_t& byte = image_[byte_at(8 * (row - 1) + i, col - 1)];
     differs = differs || byte != g[i];
     byte = g[i];
   }

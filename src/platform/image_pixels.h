@@ -1,13 +1,14 @@
 #pragma once
 // Reading the adapter's interleaved image (graphics_screen.h) by pixel and by
-// cell, for the code that shows it on a terminal.
+// cell: the one place that knows where a pixel lies in it.
 #include <cstddef>
 
 #include "platform/graphics_screen.h"
 
 namespace vela::image_pixels {
 
-// The byte of pixel row y that holds pixels x = 8 * byte_col to 8 * byte_col + 7.
+// The byte of pixel row y that holds pixels x = 8 * byte_col to 8 * byte_col + 7:
+// even rows in the first 8192 bytes, odd rows in the second, 80 bytes a row.
 constexpr std::size_t byte_at(int y, int byte_col) {
   return static_cast<std::size_t>((y % 2) * 8192 + (y / 2) * (graphics_width / 8) + byte_col);
 }

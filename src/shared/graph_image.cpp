@@ -1,6 +1,5 @@
 #include "shared/graph_image.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -12,8 +11,6 @@ namespace {
 
 constexpr std::uint8_t memory_image_kind = 0xFD;
 constexpr std::uint16_t display_segment = 0xB800;
-constexpr std::size_t row_half_bytes = 8192;
-constexpr std::size_t rows_in_half_bytes = 8000;  // 100 rows of 80 bytes
 
 void put_word(std::string& out, std::uint16_t w) {
   out.push_back(static_cast<char>(w & 0xFF));
@@ -29,11 +26,9 @@ std::string graph_file_contents(const GraphicsScreen& screen) {
   put_word(out, display_segment);
   put_word(out, 0);
   put_word(out, static_cast<std::uint16_t>(graphics_image_bytes));
+  // The screen keeps the bytes that belong to no pixel row at 0.
   const GraphicsImage& image = screen.image();
-  for (std::size_t i = 0; i < graphics_image_bytes; ++i) {
-    bool on_a_row = i % row_half_bytes < rows_in_half_bytes;
-    out.push_back(on_a_row ? static_cast<char>(image[i]) : '\0');
-  }
+  out.append(reinterpret_cast<const char*>(image.data()), image.size());
   return out;
 }
 
