@@ -39,7 +39,8 @@ bool day_valid(int day, int month) {
 
 class DateEntry {
  public:
-  explicit DateEntry(Session& s) : s_(s), digits_(digits_of(s.platform().clock().date_text())) {}
+  explicit DateEntry(Session& s)
+      : s_(s), digits_(digits_of(s.platform().clock().date_text())), shown_(digits_) {}
 
   void run() {
     draw_digit_screen(s_, date_screen);
@@ -58,8 +59,11 @@ class DateEntry {
         s_.platform().bell();
         continue;
       }
-      s_.platform().clock().set_date(digits_value(digits_.substr(0, 2)),
-                                     digits_value(digits_.substr(2, 2)), year());
+      // The date shown, accepted as it is, leaves the clock alone (past
+      // midnight setting it would take the clock a day back).
+      if (digits_ != shown_)
+        s_.platform().clock().set_date(digits_value(digits_.substr(0, 2)),
+                                       digits_value(digits_.substr(2, 2)), year());
       return;
     }
   }
@@ -94,6 +98,7 @@ class DateEntry {
 
   Session& s_;
   std::string digits_;  // mmddyyyy
+  const std::string shown_;  // the clock's date when the screen came up
   int last_month_ = 0;  // as formed at the latest month check, valid or not
   int last_day_ = 0;
 };

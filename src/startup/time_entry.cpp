@@ -27,7 +27,8 @@ constexpr int last_hour = 23;
 
 class TimeEntry {
  public:
-  explicit TimeEntry(Session& s) : s_(s), digits_(digits_of(s.platform().clock().time_text())) {}
+  explicit TimeEntry(Session& s)
+      : s_(s), digits_(digits_of(s.platform().clock().time_text())), shown_(digits_) {}
 
   bool run() {
     draw_digit_screen(s_, time_screen);
@@ -44,6 +45,10 @@ class TimeEntry {
         if (answer.no) continue;
       }
       if (end == EntryEnd::escape) return false;
+      // The time shown when the screen came up, accepted as it is, leaves
+      // the clock alone: setting it would take back the seconds the screen
+      // was open.
+      if (digits_ == shown_) return true;
       s_.platform().clock().set_time(digits_value(digits_.substr(0, 2)),
                                      digits_value(digits_.substr(2, 2)),
                                      digits_value(digits_.substr(4, 2)));
@@ -78,6 +83,7 @@ class TimeEntry {
   Session& s_;
   std::string digits_;          // hhmmss as it will be set
   std::string tentative_hour_;  // the hour digits being entered
+  const std::string shown_;     // the clock's time when the screen came up
 };
 
 }  // namespace

@@ -193,13 +193,51 @@ TEST_F(Startup, TimeScreenShowsTheClockTimeInItsFrame) {
   EXPECT_EQ(p.text(12, 33, 14), "Time: _4:30:00");
 }
 
-TEST_F(Startup, F1AtTheFirstTimePositionSetsTheTimeAsDrawn) {
-  p.set_seconds_per_poll(1);  // seconds pass while the screen waits
-  at_time().idle(5).key(key::f1);
+// The date and time shown when their screens came up, accepted as they
+// are, leave the suite's clock running as it was: seconds spent on the
+// screens are not taken back, run after run. A changed digit sets it.
+TEST_F(Startup, AnUnchangedDateAndTimeLeaveTheClock) {
+  const std::string offset = dir.read("VELA.CLK");
+  // Seconds pass at every wait; the time screen comes up the same second in
+  // every run, and shows it.
+  auto session = [&](const std::string& time_keys) {
+    dir.write("VELA.CLK", offset);
+    auto q = std::make_unique<HeadlessPlatform>(dir.path());
+    q->set_host_time(p.host_time());
+    q->set_seconds_per_poll(1);
+    q->type(" ").idle(3).key(key::f1).idle(5);
+    if (time_keys.empty()) q->key(key::f1); else q->type(time_keys);
+    EXPECT_EQ(run(*q).handed_over_to, "VELA-2") << time_keys;
+    return q;
+  };
+  auto accepted = session("");
+  const std::string shown = accepted->text(12, 39, 8);  // hh:mm:ss as drawn
+  EXPECT_EQ(dir.read("VELA.CLK"), offset) << "F1 set the clock";
+  EXPECT_GT(accepted->clock().time_text(), shown) << "the seconds on the screen were taken back";
+
+  std::string same = shown.substr(0, 2) + shown.substr(3, 2) + shown.substr(6, 2) + "Y";
+  session(same);
+  EXPECT_EQ(dir.read("VELA.CLK"), offset) << "the shown digits typed again set the clock";
+
+  std::string other = same;
+  other[5] = other[5] == '9' ? '8' : static_cast<char>(other[5] + 1);
+  auto changed = session(other);
+  EXPECT_NE(dir.read("VELA.CLK"), offset);
+  EXPECT_EQ(changed->clock().time_text(), other.substr(0, 2) + ":" + other.substr(2, 2) + ":" + other.substr(4, 2));
+}
+
+// Past midnight the date shown is yesterday's; accepting it keeps today.
+TEST_F(Startup, TheDateAcceptedAfterMidnightKeepsTheNewDay) {
+  p.clock().set_time(23, 59, 58);
+  p.set_seconds_per_poll(1);
+  at_date().idle(5).key(key::f1).key(key::f1);
   EXPECT_EQ(run().handed_over_to, "VELA-2");
-  std::string shown = p.text(12, 39, 8);
-  EXPECT_EQ(shown.substr(0, 6), "14:30:");
-  EXPECT_EQ(p.clock().time_text(), shown);
+  EXPECT_EQ(p.clock().date_text(), "06-16-1990");
+}
+
+TEST_F(Startup, TheHandOverBlinksLoading) {
+  at_time().key(key::f1);
+  EXPECT_EQ(run().handed_over_to, "VELA-2");
   EXPECT_EQ(p.text(1, 9, 28), "Loading...                  ");
   EXPECT_EQ(p.screen().cell(1, 9).fg, 14 + 16);
 }
