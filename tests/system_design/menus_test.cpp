@@ -11,15 +11,15 @@ namespace {
 
 class DesignMenus : public test::DesignTest, public ::testing::Test {
  protected:
-  void expect_error_screen(const std::string& code_line) { expect_error_screen(p, code_line); }
-  static void expect_error_screen(const HeadlessPlatform& p, const std::string& code_line,
+  // The code line as it stands from column `col`.
+  void expect_error_screen(int col, const std::string& code_line) { expect_error_screen(p, col, code_line); }
+  static void expect_error_screen(const HeadlessPlatform& p, int col, const std::string& code_line,
                                   const std::string& last_line = std::string(11, ' ') +
                                       "Press ENTER or ESCAPE key to return to SYSTEM DESIGN MENU") {
     EXPECT_FALSE(p.graphics_mode());
     EXPECT_EQ(p.text(1, 1, 21), "ONLINE: Error Control");
     EXPECT_EQ(p.text(1, 60, 21), "ESCAPE: System Design");
-    int col = (80 - static_cast<int>(code_line.size()) + 1) / 2;
-    EXPECT_EQ(p.text(9, col, static_cast<int>(code_line.size())), code_line);
+    EXPECT_EQ(p.row_trimmed(9), std::string(static_cast<std::size_t>(col - 1), ' ') + code_line);
     EXPECT_EQ(p.row_trimmed(16), last_line);
   }
   void expect_design_menu() {
@@ -102,7 +102,7 @@ TEST_F(DesignMenus, MissingDesignRecordIsReportedOnceAndLeavingStillReachesTheMa
   std::filesystem::remove(dir / "VELA-DA4");
   HeadlessPlatform start(dir.path());
   run(start);
-  expect_error_screen(start, "ERROR CODE: 53.    File not found");
+  expect_error_screen(start, 24, "ERROR CODE: 53.    File not found");
 
   HeadlessPlatform typing(dir.path());
   typing.type("\r2\r1\rE\r");
@@ -115,7 +115,7 @@ TEST_F(DesignMenus, MissingDesignRecordIsReportedOnceAndLeavingStillReachesTheMa
   HeadlessPlatform leaving(dir.path());
   leaving.type("\r3\r");
   EXPECT_EQ(run(leaving).handed_over_to, "");
-  expect_error_screen(leaving, "ERROR CODE: 53.    File not found");
+  expect_error_screen(leaving, 24, "ERROR CODE: 53.    File not found");
   HeadlessPlatform left(dir.path());
   left.type("\r3\r\r");
   EXPECT_EQ(run(left).handed_over_to, "VELA-2");
@@ -138,7 +138,7 @@ TEST_F(DesignMenus, ArithmeticFailureShowsTheErrorScreenAndKeepsTheValues) {
   HeadlessPlatform failed(dir.path());
   failed.type(failing);
   run(failed);
-  expect_error_screen(failed, "ERROR CODE: 11.    Division by zero");
+  expect_error_screen(failed, 23, "ERROR CODE: 11.    Division by zero");
   EXPECT_EQ(failed.screen().cell(9, 30).bg, 0);  // neutral colours
 
   p.type(failing);
@@ -163,7 +163,7 @@ TEST_F(DesignMenus, PowerBeyondSinglePrecisionOverflowsAndKeepsTheValues) {
   HeadlessPlatform failed(dir.path());
   failed.type(power);
   run(failed);
-  expect_error_screen(failed, "ERROR CODE: 6.    Overflow");
+  expect_error_screen(failed, 27, "ERROR CODE: 6.    Overflow");
 
   p.type(power + "\r3\r");
   EXPECT_EQ(run().handed_over_to, "VELA-2");
@@ -186,7 +186,7 @@ TEST_F(DesignMenus, UnreadableConfigurationKeepsTheErrorScreenUntilItIsBack) {
     q.type(std::string(static_cast<std::size_t>(enters), '\r'));
     run(q);
     if (enters == 1) {  // the screen came back unchanged: it offers the way out
-      expect_error_screen(q, "ERROR CODE: 71.    Disk not ready",
+      expect_error_screen(q, 24, "ERROR CODE: 71.    Disk not ready",
                           std::string(10, ' ') + "Press ENTER key to try again or ESCAPE key to return to DOS");
     } else {
       EXPECT_EQ(q.text(1, 1, 35), "ONLINE: Vented/Sealed System Design");
