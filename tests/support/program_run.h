@@ -23,13 +23,6 @@ class ProgramRun {
   // The program on `p` with the keys typed so far.
   RunEnd run() { return run_headless(p, Program); }
   static RunEnd run(HeadlessPlatform& q) { return run_headless(q, Program); }
-  // A new run on the same directory with these keys; the platform stays for reading.
-  std::unique_ptr<HeadlessPlatform> run_fresh(std::string_view keys) {
-    auto q = std::make_unique<HeadlessPlatform>(dir.path());
-    q->type(keys);
-    run(*q);
-    return q;
-  }
   // The sample configuration with other colours.
   void write_colors(int foreground, int background, int border) {
     Configuration c = sample_configuration();
