@@ -15,10 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The process's mask is read once: reading it means setting it.
 mode_t creation_mode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0644 & ~mask;
+  static const mode_t mode = [] {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0644 & ~mask;
+  }();
+  return mode;
 }
 
 }  // namespace
@@ -65,14 +69,19 @@ void FileReplacement::finish() {
   if (err) host::fail_errno(err, target_);
 }
 
-void FileReplacement::commit_unflushed() {
+fs::path FileReplacement::commit_unflushed() {
   require(!committed_ && fd_ >= 0, code::bad_file_number);
   int fd = fd_;
   fd_ = -1;
+  // The write-back starts now, so that the flush later waits for pages
+  // already on their way rather than starting them one file at a time.
+  // A file system without it (EINVAL, ENOSYS) still writes them at the flush.
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   if (::close(fd) != 0) host::fail_errno(errno, target_);
   fs_.check_fault(FileOp::replace, target_);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) host::fail_errno(errno, target_);
   committed_ = true;
+  return target_;
 }
 
 void FileReplacement::commit() {

@@ -162,6 +162,7 @@ std::vector<std::string> DriverDisk::add_brands(
     held.insert(fill(stored.substr(offset, name_width), name_width));
   long file_number = next_number(file, h) - 1;
   std::vector<std::string> left_out;
+  std::vector<std::filesystem::path> written;
   std::string entries;
   for (const auto& [name20, models] : brands) {
     std::string name = fill(name20, name_width);
@@ -172,13 +173,13 @@ std::vector<std::string> DriverDisk::add_brands(
     std::string file_name = model_file_name_for(++file_number);
     FileReplacement model_file(fs_, full_name(file_name));
     model_file.write(encode_model_file(models));
-    model_file.commit_unflushed();
+    written.push_back(model_file.commit_unflushed());
     entries += name + fill(file_name, file_name_width);
   }
   if (entries.empty()) return left_out;
   // The model files on the disk first: an entry never names a file that is
   // not there.
-  fs_.flush(location_);
+  fs_.flush(written);
   long added = static_cast<long>(entries.size() / brand_record_length);
   file.write_records(h.brand_count + 2, entries);
   file.write(1, encode_directory_header(number_text(static_cast<double>(h.brand_count + added)),
