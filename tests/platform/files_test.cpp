@@ -244,6 +244,25 @@ TEST_F(Files, AFailedReplacementLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);  // the old file's permissions
 }
 
+TEST_F(Files, NewFilesPutInPlaceUnflushedAreSyncedByNameAndAFailureIsReported) {
+  std::vector<std::filesystem::path> written;
+  for (int i = 1; i <= 12; ++i) {
+    FileReplacement file(fs, "FILE" + std::to_string(i));
+    file.write("models " + std::to_string(i));
+    written.push_back(file.commit_unflushed());
+  }
+  EXPECT_EQ(written[11], dir / "FILE12");
+  fs.flush(written);
+  EXPECT_EQ(dir.read("FILE12"), "models 12");
+
+  // A file gone or made a link before the sync is never reported as synced,
+  // whichever helper met it.
+  std::filesystem::remove(dir / "FILE9");
+  EXPECT_EQ(error_code_of([&] { fs.flush(written); }), code::file_not_found);
+  std::filesystem::create_symlink(dir / "FILE1", dir / "FILE9");
+  EXPECT_EQ(error_code_of([&] { fs.flush(written); }), code::path_file_access);
+}
+
 TEST_F(Files, RewritingARecordKeepsTheRestOfTheFile) {
   EXPECT_EQ(error_code_of([&] { rewrite_record(fs, "VELA-DA1", 4, 1, "x"); }), 53);
   dir.write("VELA-DA1", "abcdefghij");
