@@ -7,9 +7,10 @@
 #  - vela response for one vented design with its power column.
 # Each round makes the outputs afresh; medians and best of the rounds are
 # given, with the tool's time as a multiple of cat's. The import's time
-# includes the one flush that puts the new model files on the disk before
-# the directory names them; its share is shown on its own (strace -T) when
-# strace is there.
+# includes the syncs that put the new model files on the disk before the
+# directory names them (write-back started per file, then each file and the
+# folder synced); their share is shown on its own (strace -T, the syncs of
+# the several helpers summed) when strace is there.
 # Usage: bench/cli_benchmark.sh [BUILD_DIR] [ROUNDS]   (default: build, 9)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -101,7 +102,7 @@ report export "export 100,000 models" cat_out
 report response "response, one vented design" ""
 if command -v strace >/dev/null; then
   fresh_disk
-  flush=$(strace -T -e trace=syncfs "$vela" drivers import "$work/m10k.csv" --location "$work/d" 2>&1 >/dev/null |
-    sed -n 's/.*<\([0-9.]*\)>.*/\1/p')
-  [ -n "$flush" ] && printf '%-38s %7.1f ms of the import (one run)\n' "the flush before the directory" "$(bc -l <<<"$flush*1000")"
+  flush=$(strace -f -T -e trace=sync_file_range,fdatasync,fsync "$vela" drivers import "$work/m10k.csv" --location "$work/d" 2>&1 >/dev/null |
+    sed -n 's/.*<\([0-9.]*\)>.*/\1/p' | awk '{ s += $1 } END { if (NR) print s }')
+  [ -n "$flush" ] && printf '%-38s %7.1f ms of the import, summed over helpers (one run)\n' "the syncs before the directory" "$(bc -l <<<"$flush*1000")"
 fi
