@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,7 +11,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/dos_names.h"
 #include "platform/error.h"
@@ -137,6 +141,34 @@ std::string find_entry(const fs::path& dir, const std::string& name) {
   return {};
 }
 
+// The entries of a folder read once, for finding many names in it as
+// find_entry finds one. A folder that cannot be read holds nothing.
+class FolderEntries {
+ public:
+  explicit FolderEntries(const fs::path& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+      std::string_view name = e->d_name;
+      if (name == "." || name == "..") continue;
+      by_upper_.try_emplace(dos::upper(name), name);  // the first in the folder's order
+      names_.emplace(name);
+    }
+    ::closedir(d);
+  }
+  std::string find(const std::string& name) const {
+    if (names_.count(name)) return name;
+    std::string wanted = dos::upper(name);
+    if (names_.count(wanted)) return wanted;
+    auto it = by_upper_.find(wanted);
+    return it == by_upper_.end() ? std::string() : it->second;
+  }
+
+ private:
+  std::unordered_set<std::string> names_;
+  std::unordered_map<std::string, std::string> by_upper_;
+};
+
 // Up to `max_bytes` of an open file from its start.
 std::string read_descriptor(int fd, std::size_t max_bytes, const FileSystem& files, const fs::path& path) {
   std::string out;
@@ -259,6 +291,34 @@ fs::path FileSystem::resolve(std::string_view dos_name) const {
     return walk(drive_folder(dos_name[0]), dos_name.substr(2), true);
   }
   return walk(program_dir_, dos_name, true);
+}
+
+std::vector<fs::path> FileSystem::resolve_names(std::string_view location,
+                                                const std::vector<std::string>& names) const {
+  std::vector<fs::path> paths;
+  paths.reserve(names.size());
+  // Only plain names in a location that is a whole folder stand in one
+  // folder; anything else is resolved name by name.
+  bool one_folder = dos::folder_part(location) == location;
+  for (const std::string& name : names)
+    if (name.find_first_of("\\/:") != std::string::npos) one_folder = false;
+  if (!one_folder || names.empty()) {
+    for (const std::string& name : names) paths.push_back(resolve(std::string(location) + name));
+    return paths;
+  }
+  fs::path dir;
+  std::optional<FolderEntries> entries;
+  for (const std::string& name : names) {
+    if (name == "." || name == ".." || !dos::is_valid_name(name)) throw Error(code::bad_file_name, name);
+    if (!entries) {
+      dir = resolve_location(location);
+      if (!is_folder(dir)) throw Error(code::path_not_found, dir.string());
+      entries.emplace(dir);
+    }
+    std::string found = entries->find(name);
+    paths.push_back(dir / (found.empty() ? dos::upper(name) : found));
+  }
+  return paths;
 }
 
 fs::path FileSystem::resolve_location(std::string_view location) const {

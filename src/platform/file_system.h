@@ -54,6 +54,11 @@ class FileSystem {
   // file is found whatever the case of its name; otherwise the upper-case
   // name is returned.
   std::filesystem::path resolve(std::string_view dos_name) const;
+  // Host paths of files in one location, as resolve gives them for the
+  // location followed by each name, with one read of the folder: for many
+  // new files at once. Fails as resolve fails for the first name it refuses.
+  std::vector<std::filesystem::path> resolve_names(std::string_view location,
+                                                   const std::vector<std::string>& names) const;
   // Host folder of a location (a prefix without a file name).
   std::filesystem::path resolve_location(std::string_view location) const;
 

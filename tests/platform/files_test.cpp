@@ -90,6 +90,35 @@ TEST_F(Files, AbsoluteHostPathsAreAccepted) {
   EXPECT_EQ(fs.resolve((dir / "abs").string() + "/brand.dat"), dir / "abs/BRAND.DAT");
 }
 
+// Many names of one location found with one read of its folder come out
+// as the name-by-name lookup gives them, refusals included.
+TEST_F(Files, NamesResolvedTogetherMatchNamesResolvedOneByOne) {
+  dir.make_folder("drivers");
+  dir.make_folder("floppy/VELA");
+  dir.write("VELA.DRV", "A=floppy\n");
+  for (const char* file : {"drivers/File1", "drivers/file2", "drivers/FILE2", "floppy/Brand.Dat",
+                           "floppy/VELA/x.dat", "File1"})
+    dir.write(file, "x");
+  const std::vector<std::string> names = {"FILE1", "file2", "File2", "brand.dat", "X.DAT", "NEW3"};
+  const std::string locations[] = {"", "drivers\\", "DRIVERS/", "A:", "a:vela\\", "DRV",
+                                   (dir / "drivers").string() + "/"};
+  for (const std::string& location : locations) {
+    std::vector<std::filesystem::path> one_by_one;
+    for (const std::string& name : names) one_by_one.push_back(fs.resolve(location + name));
+    EXPECT_EQ(fs.resolve_names(location, names), one_by_one) << location;
+  }
+  EXPECT_EQ(fs.resolve_names("drivers\\", {"file2", "FILE2"}),
+            (std::vector<std::filesystem::path>{dir / "drivers/file2", dir / "drivers/FILE2"}));
+  EXPECT_TRUE(fs.resolve_names("NOFOLDER\\", {}).empty());
+  const std::pair<std::vector<std::string>, int> refusals[] = {
+      {{"FILE1", "TOOLONGNAME"}, 64}, {{"..", "FILE1"}, 64}, {{"FILE1", "A*"}, 64}};
+  for (const auto& [bad, code] : refusals)
+    EXPECT_EQ(error_code_of([&] { fs.resolve_names("drivers\\", bad); }), code) << bad[1];
+  EXPECT_EQ(error_code_of([&] { fs.resolve_names("NOFOLDER\\", {"FILE1"}); }), 76);
+  EXPECT_EQ(error_code_of([&] { fs.resolve_names("C:", {"FILE1"}); }), 71);
+  EXPECT_EQ(error_code_of([&] { fs.resolve_names((dir / "none").string() + "/", {"FILE1"}); }), 76);
+}
+
 TEST_F(Files, BadNamesNeverReachTheHost) {
   for (const char* name : {"BRAND.DATA", "A.B.C", "TOOLONGNAME", "X*", "DRIVERS\\", "", "1:X"})
     EXPECT_EQ(error_code_of([&] { fs.resolve(name); }), 64) << name;

@@ -162,19 +162,27 @@ std::vector<std::string> DriverDisk::add_brands(
     held.insert(fill(stored.substr(offset, name_width), name_width));
   long file_number = next_number(file, h) - 1;
   std::vector<std::string> left_out;
-  std::vector<std::filesystem::path> written;
+  std::vector<std::size_t> taken;  // the brands written, in order
+  std::vector<std::string> file_names;
   std::string entries;
-  for (const auto& [name20, models] : brands) {
-    std::string name = fill(name20, name_width);
+  for (std::size_t i = 0; i < brands.size(); ++i) {
+    std::string name = fill(brands[i].first, name_width);
     if (!held.insert(name).second) {
       left_out.push_back(name);
       continue;
     }
-    std::string file_name = model_file_name_for(++file_number);
-    FileReplacement model_file(fs_, full_name(file_name));
-    model_file.write(encode_model_file(models));
+    file_names.push_back(model_file_name_for(++file_number));
+    entries += name + fill(file_names.back(), file_name_width);
+    taken.push_back(i);
+  }
+  // The new files' names found in the folder with one read of it.
+  std::vector<std::filesystem::path> targets = fs_.resolve_names(location_, file_names);
+  std::vector<std::filesystem::path> written;
+  written.reserve(targets.size());
+  for (std::size_t j = 0; j < targets.size(); ++j) {
+    FileReplacement model_file(fs_, FileReplacement::HostPath{targets[j]});
+    model_file.write(encode_model_file(brands[taken[j]].second));
     written.push_back(model_file.commit_unflushed());
-    entries += name + fill(file_name, file_name_width);
   }
   if (entries.empty()) return left_out;
   // The model files on the disk first: an entry never names a file that is
