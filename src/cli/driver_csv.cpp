@@ -156,7 +156,12 @@ std::string checked_text(std::string_view column, std::string_view utf8, std::si
   std::string_view text = ascii ? utf8 : std::string_view(*converted);
   if (text.size() > width)
     return std::string(column) + ": longer than " + std::to_string(width) + " characters";
-  stored = upper ? dd::normalized_name(text) : dd::fill(text, width);
+  // Filled in place: the row's buffers are used again for the next row.
+  stored.assign(text);
+  stored.resize(width, ' ');
+  if (upper)
+    for (char& c : stored)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return {};
 }
 

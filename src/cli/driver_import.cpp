@@ -54,7 +54,7 @@ std::string DiskImport::offer(ImportedModel m) {
   Brand& b = brand_for(m.brand_name);
   load(b);
   if (!b.load_error.empty()) return b.load_error;
-  const std::string number = m.record.model_number;
+  std::string number = m.record.model_number;
   auto already = [&] {
     return "model " + dd::trim_right(number) + " already in brand " + dd::trim_right(b.brand_name);
   };
@@ -65,7 +65,7 @@ std::string DiskImport::offer(ImportedModel m) {
     if (!replace_) return already() + " (use --replace to replace it)";
     b.replaced[on_disk->second] = std::move(m.record);
   } else {
-    b.new_models.emplace(number, b.added.size());
+    b.new_models.emplace(std::move(number), b.added.size());
     b.added.push_back(std::move(m.record));
   }
   ++taken_;

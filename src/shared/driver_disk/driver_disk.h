@@ -97,6 +97,8 @@ struct ModelRecord {
 
 // The 154 bytes of a record (texts cut or blank-filled to their widths).
 std::string encode_model(const ModelRecord& record);
+// The same 154 bytes appended to `out`.
+void append_encoded_model(std::string& out, const ModelRecord& record);
 // A record from up to 154 bytes; bytes that are not there read as blanks in
 // the texts and zeros in the numbers.
 ModelRecord decode_model(std::string_view bytes);

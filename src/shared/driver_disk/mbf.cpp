@@ -64,8 +64,8 @@ float mbf_value(std::string_view bytes) {
 bool mbf_holds(double value) {
   if (value == 0) return true;
   const double magnitude = std::fabs(value);
-  const double smallest = std::ldexp(1.0, -128);
-  const double largest = std::ldexp(2.0 - std::ldexp(1.0, -23), 126);
+  constexpr double smallest = 0x1p-128;         // 2^-128
+  constexpr double largest = 0x1.fffffep+126;   // (2 - 2^-23) x 2^126
   return magnitude >= smallest && magnitude <= largest;  // false for NaN and infinity
 }
 

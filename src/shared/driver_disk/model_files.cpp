@@ -113,7 +113,7 @@ std::vector<std::string> DriverDisk::append_models(std::string_view file_name,
       left_out.push_back(number);
       continue;
     }
-    bytes += encode_model(r);
+    append_encoded_model(bytes, r);
   }
   if (bytes.empty()) return left_out;
   file.write_records(n + 2, bytes);

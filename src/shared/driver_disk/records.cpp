@@ -31,15 +31,22 @@ std::string normalized_name(std::string_view typed) {
   return out;
 }
 
-std::string encode_model(const ModelRecord& record) {
-  std::string out(static_cast<std::size_t>(model_record_length), ' ');
-  auto put_text = [&](std::size_t at, std::string_view text, std::size_t width) {
-    text.copy(out.data() + at, std::min(width, text.size()));
+void append_encoded_model(std::string& out, const ModelRecord& record) {
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(model_record_length), ' ');
+  char* at = out.data() + start;
+  auto put_text = [&](std::size_t offset, std::string_view text, std::size_t width) {
+    text.copy(at + offset, std::min(width, text.size()));
   };
   put_text(0, record.model_number, name_width);
   for (int i = 0; i < field_count; ++i)
-    put_mbf(record.values[static_cast<std::size_t>(i)], out.data() + field_offset(static_cast<Field>(i)));
+    put_mbf(record.values[static_cast<std::size_t>(i)], at + field_offset(static_cast<Field>(i)));
   put_text(static_cast<std::size_t>(field_offset(Field::note_4) + 4), record.comments, comments_width);
+}
+
+std::string encode_model(const ModelRecord& record) {
+  std::string out;
+  append_encoded_model(out, record);
   return out;
 }
 
@@ -71,7 +78,7 @@ std::string encode_model_header(long model_count) {
 std::string encode_model_file(const std::vector<ModelRecord>& records) {
   std::string out = encode_model_header(static_cast<long>(records.size()));
   out.reserve(static_cast<std::size_t>(model_record_length) * (records.size() + 1));
-  for (const ModelRecord& r : records) out += encode_model(r);
+  for (const ModelRecord& r : records) append_encoded_model(out, r);
   return out;
 }
 
