@@ -59,7 +59,10 @@ char* short_decimal(char* p, float value) {
   const double magnitude = std::fabs(v);
   if (!(magnitude >= 1e-4 && magnitude < 1e7)) return nullptr;
   for (int places = 0; places < 8; ++places) {
-    const double scaled = std::nearbyint(magnitude * scales[places]);
+    // Rounded to the nearest whole number (ties to even) by the addition
+    // of 2^52, inline where a library call would cost more than the rest:
+    // the product is below 10^14, far under 2^52.
+    const double scaled = (magnitude * scales[places] + 0x1p52) - 0x1p52;
     if (scaled >= 1e15 || static_cast<float>(scaled / scales[places]) != static_cast<float>(magnitude)) continue;
     char digits[24];
     char* end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned long long>(scaled)).ptr;
