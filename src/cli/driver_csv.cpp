@@ -108,24 +108,48 @@ std::string csv_field(std::string_view stored) {
   return out;
 }
 
+namespace {
+
+// Bytes a stored text of `width` takes as a field at most: three of UTF-8
+// per character, each doubled when quoted, and the two quotes.
+constexpr std::size_t field_room(std::size_t width) { return width * 6 + 2; }
+
+// A stored text as a field at p: printable ASCII that needs no quotes as it
+// is (the usual text, in one pass), anything else as append_text writes it.
+char* put_text(char* p, std::string_view stored) {
+  std::string_view text = stored.substr(0, stored.find_last_not_of(' ') + 1);
+  bool plain = text.empty() || text.front() != ' ';
+  for (std::size_t i = 0; i < text.size() && plain; ++i) {
+    const char c = text[i];
+    plain = c >= 0x20 && c < 0x7F && c != ',' && c != '"';
+  }
+  if (plain) return std::copy(text.begin(), text.end(), p);
+  std::string field;
+  append_text(field, text);
+  return std::copy(field.begin(), field.end(), p);
+}
+
+}  // namespace
+
 void append_model_row(std::string& out, std::string_view brand_field, std::string_view stored) {
   auto text_at = [&](std::size_t at, std::size_t width) {
     return at < stored.size() ? stored.substr(at, width) : std::string_view();
   };
   out += brand_field;
-  out += ',';
-  append_text(out, text_at(0, dd::name_width));
-  char numbers[dd::field_count * 40];
-  char* p = numbers;
+  // The rest of the row is put together here and handed on at once.
+  char row[1 + field_room(dd::name_width) + dd::field_count * 40 + 1 + field_room(dd::comments_width) + 1];
+  char* p = row;
+  *p++ = ',';
+  p = put_text(p, text_at(0, dd::name_width));
   for (int i = 0; i < dd::field_count; ++i) {
     *p++ = ',';
     std::size_t at = static_cast<std::size_t>(dd::field_offset(static_cast<dd::Field>(i)));
     p = put_value(p, dd::mbf_value(text_at(at, 4)));
   }
   *p++ = ',';
-  out.append(numbers, p);
-  append_text(out, text_at(static_cast<std::size_t>(dd::field_offset(dd::Field::note_4)) + 4, dd::comments_width));
-  out += '\n';
+  p = put_text(p, text_at(static_cast<std::size_t>(dd::field_offset(dd::Field::note_4)) + 4, dd::comments_width));
+  *p++ = '\n';
+  out.append(row, p);
 }
 
 std::string read_csv_header(const std::vector<std::string_view>& fields, CsvLayout& layout) {
