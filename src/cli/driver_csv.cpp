@@ -265,8 +265,9 @@ std::string read_csv_model(const CsvLayout& layout, const std::vector<std::strin
   if (std::string e = checked_text("model", cell(model_column), dd::name_width, true, model.record.model_number);
       !e.empty())
     return e;
-  if (dd::trim_right(model.brand_name).empty()) return "brand: empty";
-  if (dd::trim_right(model.record.model_number).empty()) return "model: empty";
+  auto blank = [](const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; };
+  if (blank(model.brand_name)) return "brand: empty";
+  if (blank(model.record.model_number)) return "model: empty";
   for (int c = first_value_column; c < comments_column; ++c)
     if (std::string e = checked_value(field_at(c), cell(c), model.record.value(field_at(c))); !e.empty()) return e;
   return checked_text("comments", cell(comments_column), dd::comments_width, false, model.record.comments);

@@ -9,7 +9,8 @@ namespace vela::cli {
 
 namespace dd = driver_disk;
 
-DiskImport::DiskImport(dd::DriverDisk& disk, bool replace) : disk_(disk), replace_(replace) {
+DiskImport::DiskImport(dd::DriverDisk& disk, bool replace)
+    : disk_(disk), model_files_(disk.files(), disk.model_folder()), replace_(replace) {
   for (const dd::BrandEntry& e : disk_.read_brands()) {
     if (by_name_.count(e.brand_name)) continue;  // a damaged directory's second entry of a name
     by_name_[e.brand_name] = brands_.size();
@@ -20,8 +21,23 @@ DiskImport::DiskImport(dd::DriverDisk& disk, bool replace) : disk_(disk), replac
   }
 }
 
+DiskImport::Number DiskImport::number_of(std::string_view stored) {
+  Number number;
+  number.fill(' ');
+  std::copy_n(stored.begin(), std::min(stored.size(), number.size()), number.begin());
+  return number;
+}
+
+void DiskImport::start_model_file(Brand& b) {
+  if (!b.is_new || b.model_file_started || b.added.empty()) return;
+  b.model_file_started = true;
+  b.model_file = model_files_.write(dd::encode_model_file(b.added));
+}
+
 DiskImport::Brand& DiskImport::brand_for(const std::string& name20) {
   if (last_brand_ < brands_.size() && brands_[last_brand_].brand_name == name20) return brands_[last_brand_];
+  // The rows of the last brand have ended, for now at least.
+  if (last_brand_ < brands_.size()) start_model_file(brands_[last_brand_]);
   auto it = by_name_.find(name20);
   if (it != by_name_.end()) {
     last_brand_ = it->second;
@@ -43,30 +59,32 @@ void DiskImport::load(Brand& b) {
   try {
     dd::ModelFile models(disk_, b.model_file_name);
     b.disk_count = models.count();
-    for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(models.model_number(k), k);
+    for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(number_of(models.model_number(k)), k);
   } catch (const Error& e) {
     b.load_error = "brand " + dd::trim_right(b.brand_name) + ": its model file " + b.model_file_name + ": " +
                    std::string(error_message(e.code()));
   }
 }
 
-std::string DiskImport::offer(ImportedModel m) {
+std::string DiskImport::offer(const ImportedModel& m) {
   Brand& b = brand_for(m.brand_name);
   load(b);
   if (!b.load_error.empty()) return b.load_error;
-  std::string number = m.record.model_number;
+  const Number number = number_of(m.record.model_number);
   auto already = [&] {
-    return "model " + dd::trim_right(number) + " already in brand " + dd::trim_right(b.brand_name);
+    return "model " + dd::trim_right(m.record.model_number) + " already in brand " + dd::trim_right(b.brand_name);
   };
   if (auto it = b.new_models.find(number); it != b.new_models.end()) {
     if (!replace_) return already() + " (earlier in this import)";
-    b.added[it->second] = std::move(m.record);
+    b.added.replace(it->second, m.record);
+    b.model_file.reset();
   } else if (auto on_disk = b.disk_models.find(number); on_disk != b.disk_models.end()) {
     if (!replace_) return already() + " (use --replace to replace it)";
-    b.replaced[on_disk->second] = std::move(m.record);
+    b.replaced[on_disk->second] = m.record;
   } else {
-    b.new_models.emplace(std::move(number), b.added.size());
-    b.added.push_back(std::move(m.record));
+    b.new_models.emplace(number, b.added.count());
+    b.added.append(m.record);
+    b.model_file.reset();
   }
   ++taken_;
   return {};
@@ -74,11 +92,11 @@ std::string DiskImport::offer(ImportedModel m) {
 
 ImportCounts DiskImport::write() {
   ImportCounts counts;
-  std::vector<std::pair<std::string, std::vector<dd::ModelRecord>>> new_brands;
+  std::vector<dd::DriverDisk::BrandToAdd> new_brands;
   for (Brand& b : brands_) {
     const std::string brand = dd::trim_right(b.brand_name);
     if (b.is_new) {
-      if (!b.added.empty()) new_brands.emplace_back(b.brand_name, std::move(b.added));
+      if (!b.added.empty()) new_brands.push_back({b.brand_name, std::move(b.added), b.model_file});
       continue;
     }
     for (const auto& [k, record] : b.replaced) {
@@ -90,21 +108,21 @@ ImportCounts DiskImport::write() {
     }
     if (b.added.empty()) continue;
     std::vector<std::string> held = disk_.append_models(b.model_file_name, b.added);
-    counts.added += static_cast<long>(b.added.size() - held.size());
+    counts.added += static_cast<long>(b.added.count() - held.size());
     for (const std::string& number : held)
       counts.conflicts.push_back("model " + dd::trim_right(number) + " added to brand " + brand +
                                  " meanwhile; not imported");
   }
   if (new_brands.empty()) return counts;
-  std::vector<std::string> held = disk_.add_brands(new_brands);
-  for (const auto& [name, models] : new_brands) {
+  std::vector<std::string> held = disk_.add_brands(new_brands, model_files_);
+  for (const auto& [name, models, model_file] : new_brands) {
     if (std::find(held.begin(), held.end(), name) != held.end()) {
       counts.conflicts.push_back("brand " + dd::trim_right(name) + " created meanwhile; its " +
-                                 std::to_string(models.size()) + " models not imported");
+                                 std::to_string(models.count()) + " models not imported");
       continue;
     }
     ++counts.brands_created;
-    counts.added += static_cast<long>(models.size());
+    counts.added += static_cast<long>(models.count());
   }
   return counts;
 }

@@ -6,12 +6,21 @@
 // once at the end: for each brand its new records first and then its count,
 // then the new brands' entries and last the directory's count, so that an
 // interruption leaves every count pointing at complete records.
+//
+// A new brand's model file is started as soon as the rows of that brand
+// end (rows of one brand usually come together), so that it is written
+// while the rest is read; should more rows of the brand follow later, the
+// file is written again at the end. Nothing names these files until the
+// end: an import that fails before leaves none of them.
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "cli/driver_csv.h"
+#include "platform/new_file_writer.h"
 #include "shared/driver_disk/driver_disk.h"
 
 namespace vela::cli {
@@ -32,12 +41,20 @@ class DiskImport {
   DiskImport(driver_disk::DriverDisk& disk, bool replace);
 
   // Takes a model for writing; otherwise the reason it is refused.
-  std::string offer(ImportedModel model);
+  std::string offer(const ImportedModel& model);
   // Writes what was taken.
   ImportCounts write();
   long taken() const { return taken_; }
 
  private:
+  // A model number as stored (20 bytes), held without a string of its own.
+  using Number = std::array<char, driver_disk::name_width>;
+  static Number number_of(std::string_view stored);  // blank-filled or cut to 20
+  struct NumberHash {
+    std::size_t operator()(const Number& n) const {
+      return std::hash<std::string_view>()(std::string_view(n.data(), n.size()));
+    }
+  };
   struct Brand {
     std::string brand_name;       // 20 bytes
     std::string model_file_name;  // trimmed; empty for a new brand until written
@@ -45,15 +62,21 @@ class DiskImport {
     bool loaded = false;
     std::string load_error;
     long disk_count = 0;
-    std::unordered_map<std::string, long> disk_models;       // number -> k on the disk
-    std::unordered_map<std::string, std::size_t> new_models;  // number -> index in added
-    std::vector<driver_disk::ModelRecord> added;
-    std::map<long, driver_disk::ModelRecord> replaced;        // k -> record
+    std::unordered_map<Number, long, NumberHash> disk_models;         // number -> k on the disk
+    std::unordered_map<Number, std::size_t, NumberHash> new_models;  // number -> index in added
+    driver_disk::StoredModels added;
+    std::map<long, driver_disk::ModelRecord> replaced;  // k -> record
+    // A new brand's model file started with `added` as it stands now; it is
+    // started once at most before the end.
+    std::optional<NewFileWriter::Ticket> model_file;
+    bool model_file_started = false;
   };
   Brand& brand_for(const std::string& name20);
   void load(Brand& b);
+  void start_model_file(Brand& b);
 
   driver_disk::DriverDisk& disk_;
+  NewFileWriter model_files_;
   bool replace_;
   long taken_ = 0;
   std::vector<Brand> brands_;  // existing in directory order, then new ones

@@ -172,7 +172,7 @@ long import_csv(const Context& c, const std::string& name, std::string_view text
   while (reader.next(row)) {
     if (row.error.empty() && row.fields.size() == 1 && row.fields[0].empty()) continue;  // a blank line
     std::string why = row.error.empty() ? read_csv_model(layout, row.fields, model) : row.error;
-    if (why.empty()) why = import.offer(std::move(model));
+    if (why.empty()) why = import.offer(model);
     if (!why.empty()) {
       c.report(where + ":" + std::to_string(row.line) + ": " + why);
       ++refused;
@@ -185,7 +185,7 @@ long import_wdr(const Context& c, const std::string& name, std::string_view text
   WdrReading r = read_wdr(text);
   for (const std::string& note : r.notes) c.report(name + ": " + note);
   std::string why = r.error;
-  if (why.empty()) why = import.offer(std::move(r.model));
+  if (why.empty()) why = import.offer(r.model);
   if (why.empty()) return 0;
   c.report(name + (r.error_line ? ":" + std::to_string(r.error_line) : std::string()) + ": " + why +
            "; file skipped");

@@ -13,10 +13,8 @@
 namespace vela {
 namespace fs = std::filesystem;
 
-namespace {
-
 // The process's mask is read once: reading it means setting it.
-mode_t creation_mode() {
+mode_t host::new_file_mode() {
   static const mode_t mode = [] {
     mode_t mask = ::umask(0);
     ::umask(mask);
@@ -25,14 +23,12 @@ mode_t creation_mode() {
   return mode;
 }
 
-}  // namespace
-
 FileReplacement::FileReplacement(FileSystem& files, std::string_view dos_name)
     : FileReplacement(files, HostPath{files.resolve(dos_name)}) {}
 
 FileReplacement::FileReplacement(FileSystem& files, HostPath target) : fs_(files), target_(std::move(target.path)) {
   files.check_fault(FileOp::open, target_);
-  mode_t mode = creation_mode();
+  mode_t mode = host::new_file_mode();
   struct stat st{};
   if (::lstat(target_.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) throw Error(code::path_file_access, target_.string());
@@ -67,21 +63,6 @@ void FileReplacement::finish() {
   int err = ::fsync(fd) != 0 ? errno : 0;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err) host::fail_errno(err, target_);
-}
-
-fs::path FileReplacement::commit_unflushed() {
-  require(!committed_ && fd_ >= 0, code::bad_file_number);
-  int fd = fd_;
-  fd_ = -1;
-  // The write-back starts now, so that the flush later waits for pages
-  // already on their way rather than starting them one file at a time.
-  // A file system without it (EINVAL, ENOSYS) still writes them at the flush.
-  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  if (::close(fd) != 0) host::fail_errno(errno, target_);
-  fs_.check_fault(FileOp::replace, target_);
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) host::fail_errno(errno, target_);
-  committed_ = true;
-  return target_;
 }
 
 void FileReplacement::commit() {

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -202,7 +202,11 @@ struct Descriptor {
 FileSystem::FileSystem(fs::path program_dir) : program_dir_(std::move(program_dir)) {}
 
 int FileSystem::injected_fault(FileOp op, const fs::path& path) const {
-  return fault_hook_ ? fault_hook_(op, path) : 0;
+  if (!fault_hook_) return 0;
+  // A hook may keep count; files written by helper threads call it one at a time.
+  static std::mutex hook_calls;
+  std::lock_guard one_at_a_time(hook_calls);
+  return fault_hook_(op, path);
 }
 
 void FileSystem::check_fault(FileOp op, const fs::path& path) const {
@@ -387,49 +391,6 @@ std::uintmax_t FileSystem::free_space(std::string_view location) const {
   struct statvfs st{};
   if (::statvfs(dir.c_str(), &st) != 0) fail_errno(errno, dir);
   return static_cast<std::uintmax_t>(st.f_bavail) * st.f_frsize;
-}
-
-namespace {
-
-// Waits until a file's data, or a folder's entries, are on the disk; the
-// errno of a failure, or 0. A folder that cannot be synced (EINVAL) still
-// holds its names.
-int sync_path(const fs::path& path, bool folder) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (folder ? O_DIRECTORY : O_NONBLOCK));
-  if (fd < 0) return errno;
-  int err = (folder ? ::fsync(fd) : ::fdatasync(fd)) != 0 ? errno : 0;
-  if (folder && err == EINVAL) err = 0;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  return err;
-}
-
-}  // namespace
-
-void FileSystem::flush(const std::vector<fs::path>& files) const {
-  // Each file's sync ends with a cache flush of the device; a few at once
-  // share one, where one after another each waits for its own.
-  constexpr std::size_t at_once = 8;
-  std::atomic<std::size_t> next{0};
-  std::vector<int> errors(files.size(), 0);
-  auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < files.size();) errors[i] = sync_path(files[i], false);
-  };
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t t = 1; t < std::min(at_once, files.size()); ++t) helpers.emplace_back(work);
-    work();
-  }
-  // The first failure in the files' order, as a sync one by one reports it.
-  for (std::size_t i = 0; i < files.size(); ++i)
-    if (errors[i]) fail_errno(errors[i], files[i]);
-  std::vector<fs::path> folders;
-  for (const fs::path& file : files) {
-    fs::path folder = file.parent_path();
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
-  }
-  // The folders last: their entries for the new names.
-  for (const fs::path& folder : folders)
-    if (int err = sync_path(folder, true)) fail_errno(err, folder);
 }
 
 std::vector<std::string> FileSystem::find(std::string_view location,

@@ -77,11 +77,6 @@ class FileSystem {
   void write_all(std::string_view dos_name, std::string_view bytes);
   // Free bytes of the file system holding a location.
   std::uintmax_t free_space(std::string_view location) const;
-  // Waits until these files (host paths of new files put in place by
-  // FileReplacement::commit_unflushed) and their names in their folders are
-  // on the disk. Only their own data is waited for, not what other
-  // processes have written meanwhile.
-  void flush(const std::vector<std::filesystem::path>& files) const;
   // Names of the files (not folders) in a location matching a DOS wildcard
   // pattern, as the folder holds them, in the folder's own order. A failure
   // ends the list.
@@ -194,11 +189,6 @@ class FileReplacement {
   void finish();
   // Finishes if need be, then puts the new file in the old one's place.
   void commit();
-  // Puts the new file in place without waiting for it to reach the disk
-  // (its write-back is started): for many new files that nothing names yet,
-  // made durable together by one FileSystem::flush of the returned host
-  // paths before the file that names them is written.
-  std::filesystem::path commit_unflushed();
 
  private:
   FileSystem& fs_;

@@ -27,6 +27,9 @@ void require_regular(int fd, const std::filesystem::path& path);
 // for another process to release it; 75 after that.
 void lock(int fd, LockMode mode, int wait_ms, const std::filesystem::path& path);
 
+// The permissions of a new file: 0644 less the process's mask.
+mode_t new_file_mode();
+
 // Writes all of `bytes` at the file position, retrying after interruptions.
 // Returns 0 or the errno of the failure.
 int write_fully(int fd, const char* bytes, std::size_t size);

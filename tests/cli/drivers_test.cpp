@@ -166,6 +166,37 @@ TEST_F(Drivers, RefusedLinesNameTheirFileAndLineAndLeaveTheDiskAsItWas) {
   EXPECT_EQ(folder_bytes(dir, "DRIVERS"), before);
 }
 
+TEST_F(Drivers, ANewBrandWhoseRowsComeBackIsWrittenWhole) {
+  make_small_disk();
+  // NEWA's file is under way when NEWB's rows start; its later rows, and a
+  // later replacement of NEWB's model, must still reach the disk.
+  VelaRun r = import_text("brand,model,fs\nnewa,a1,1\nnewa,a2,2\nnewb,b1,3\nnewa,a3,4\nnewc,c1,5\nnewb,b1,50\n",
+                          {"--replace"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "added 5, replaced 0, brands created 3, refused 0\n");
+  dd::DriverDisk d = disk();
+  EXPECT_EQ(d.read_brand_entry(2).brand_name, dd::fill("NEWA", 20));
+  ASSERT_EQ(d.read_model_header("FILE8"), 3);
+  EXPECT_EQ(d.read_model_record("FILE8", 3).model_number, dd::fill("A3", 20));
+  ASSERT_EQ(d.read_model_header("FILE9"), 1);
+  EXPECT_FLOAT_EQ(d.read_model_record("FILE9", 1).value(Field::fs), 50);
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : folder_bytes(dir, "DRIVERS")) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"BRAND.DAT", "FILE1", "FILE10", "FILE8", "FILE9"}));
+}
+
+TEST_F(Drivers, AnImportFailingAtTheNamingLeavesNoNewFile) {
+  make_small_disk();
+  dir.write("outside", "not a model file");
+  std::filesystem::create_symlink(dir / "outside", dir / "DRIVERS/FILE8");
+  const std::map<std::string, std::string> before = folder_bytes(dir, "DRIVERS");
+  VelaRun r = import_text("brand,model\nnewa,a1\nnewb,b1\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("FILE8"), std::string::npos) << r.err;
+  EXPECT_EQ(folder_bytes(dir, "DRIVERS"), before);
+  EXPECT_EQ(dir.read("outside"), "not a model file");
+}
+
 TEST_F(Drivers, ReplaceRewritesTheModelInItsPlace) {
   make_small_disk();
   VelaRun r = import_text("brand,model,fs\nHALVARD ACOUSTICS,HA-8W,40\n", {"--replace"});

@@ -6,10 +6,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <set>
 
 #include "platform/dos_names.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "platform/new_file_writer.h"
 #include "platform/printer.h"
 #include "platform/text_files.h"
 #include "support/program_dir.h"
@@ -273,23 +275,71 @@ TEST_F(Files, AFailedReplacementLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);  // the old file's permissions
 }
 
-TEST_F(Files, NewFilesPutInPlaceUnflushedAreSyncedByNameAndAFailureIsReported) {
-  std::vector<std::filesystem::path> written;
-  for (int i = 1; i <= 12; ++i) {
-    FileReplacement file(fs, "FILE" + std::to_string(i));
-    file.write("models " + std::to_string(i));
-    written.push_back(file.commit_unflushed());
-  }
-  EXPECT_EQ(written[11], dir / "FILE12");
-  fs.flush(written);
-  EXPECT_EQ(dir.read("FILE12"), "models 12");
+// The names in a folder, hidden ones too.
+std::set<std::string> names_in(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
+  return names;
+}
 
-  // A file gone or made a link before the sync is never reported as synced,
-  // whichever helper met it.
-  std::filesystem::remove(dir / "FILE9");
-  EXPECT_EQ(error_code_of([&] { fs.flush(written); }), code::file_not_found);
-  std::filesystem::create_symlink(dir / "FILE1", dir / "FILE9");
-  EXPECT_EQ(error_code_of([&] { fs.flush(written); }), code::path_file_access);
+TEST_F(Files, NewFilesWrittenAheadAreNamedInAnyOrderAndTheRestRemoved) {
+  std::set<std::string> before = names_in(dir.path());
+  {
+    NewFileWriter files(fs, dir.path());
+    std::vector<NewFileWriter::Ticket> tickets;
+    for (int i = 1; i <= 12; ++i) tickets.push_back(files.write("models " + std::to_string(i)));
+    // Named last to first; file 6 never named.
+    for (int i = 12; i >= 1; --i)
+      if (i != 6) files.name(tickets[static_cast<std::size_t>(i - 1)], dir / ("FILE" + std::to_string(i)));
+    files.sync_names();
+    EXPECT_EQ(dir.read("FILE12"), "models 12");
+    EXPECT_EQ(dir.read("FILE1"), "models 1");
+    EXPECT_EQ(error_code_of([&] { files.name(tickets[0], dir / "FILE13"); }), code::bad_file_number);
+  }
+  std::set<std::string> after = names_in(dir.path());
+  for (const std::string& name : before) after.erase(name);
+  EXPECT_EQ(after.size(), 11u);  // FILE1 to FILE12 but FILE6, and no temporary file
+  EXPECT_FALSE(after.count("FILE6"));
+  struct stat st{};
+  ASSERT_EQ(::stat((dir / "FILE3").c_str(), &st), 0);
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(st.st_mode & 0777, 0644u & ~mask);
+}
+
+TEST_F(Files, ANewFileThatFailsIsReportedAtItsNamingAndLeavesNothing) {
+  std::filesystem::create_symlink(dir / "VELA-DA3", dir / "LINKED");
+  std::set<std::string> before = names_in(dir.path());
+  int writes = 0, full_total = 0;
+  fs.set_fault_hook([&](FileOp op, const std::filesystem::path&) {
+    return op == FileOp::write && ++writes == 3 ? ENOSPC : 0;  // one file of the five, whichever
+  });
+  {
+    NewFileWriter files(fs, dir.path());
+    std::vector<NewFileWriter::Ticket> tickets;
+    for (int i = 0; i < 5; ++i) tickets.push_back(files.write(std::string(70000, 'm')));
+    int full = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      int code = error_code_of([&] { files.name(tickets[i], dir / ("NEW" + std::to_string(i))); });
+      if (code) {
+        EXPECT_EQ(code, code_for_errno(ENOSPC));
+      }
+      full += code != 0;
+    }
+    // The fifth is refused at a link, not written through it.
+    int code = error_code_of([&] { files.name(tickets[4], dir / "LINKED"); });
+    if (code != code_for_errno(ENOSPC)) {
+      EXPECT_EQ(code, code::path_file_access);
+    }
+    EXPECT_EQ(full + (code == code_for_errno(ENOSPC)), 1);
+    full_total = full;
+  }
+  fs.set_fault_hook(nullptr);
+  std::set<std::string> after = names_in(dir.path());
+  for (const std::string& name : before) after.erase(name);
+  // The files named, and no temporary file.
+  EXPECT_EQ(after.size(), static_cast<std::size_t>(4 - full_total));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINKED"));
 }
 
 TEST_F(Files, RewritingARecordKeepsTheRestOfTheFile) {

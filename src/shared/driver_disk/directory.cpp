@@ -152,8 +152,7 @@ Change DriverDisk::delete_brand(std::string_view model_file_name) {
   return Change::done;
 }
 
-std::vector<std::string> DriverDisk::add_brands(
-    const std::vector<std::pair<std::string, std::vector<ModelRecord>>>& brands) {
+std::vector<std::string> DriverDisk::add_brands(const std::vector<BrandToAdd>& brands, NewFileWriter& files) {
   RecordFile file = open_directory(LockMode::exclusive);
   DirectoryHeader h = parse_header(file);
   std::unordered_set<std::string> held;
@@ -162,38 +161,36 @@ std::vector<std::string> DriverDisk::add_brands(
     held.insert(fill(stored.substr(offset, name_width), name_width));
   long file_number = next_number(file, h) - 1;
   std::vector<std::string> left_out;
-  std::vector<std::size_t> taken;  // the brands written, in order
+  std::vector<NewFileWriter::Ticket> model_files;  // of the brands written, in order
   std::vector<std::string> file_names;
   std::string entries;
-  for (std::size_t i = 0; i < brands.size(); ++i) {
-    std::string name = fill(brands[i].first, name_width);
+  for (const BrandToAdd& brand : brands) {
+    std::string name = fill(brand.name, name_width);
     if (!held.insert(name).second) {
       left_out.push_back(name);
       continue;
     }
     file_names.push_back(model_file_name_for(++file_number));
     entries += name + fill(file_names.back(), file_name_width);
-    taken.push_back(i);
-  }
-  // The new files' names found in the folder with one read of it.
-  std::vector<std::filesystem::path> targets = fs_.resolve_names(location_, file_names);
-  std::vector<std::filesystem::path> written;
-  written.reserve(targets.size());
-  for (std::size_t j = 0; j < targets.size(); ++j) {
-    FileReplacement model_file(fs_, FileReplacement::HostPath{targets[j]});
-    model_file.write(encode_model_file(brands[taken[j]].second));
-    written.push_back(model_file.commit_unflushed());
+    model_files.push_back(brand.model_file ? *brand.model_file : files.write(encode_model_file(brand.models)));
   }
   if (entries.empty()) return left_out;
   // The model files on the disk first: an entry never names a file that is
-  // not there.
-  fs_.flush(written);
+  // not there. Their names found in the folder with one read of it.
+  std::vector<std::filesystem::path> targets = fs_.resolve_names(location_, file_names);
+  for (std::size_t j = 0; j < targets.size(); ++j) {
+    if (targets[j].parent_path() != files.folder()) throw Error(code::path_not_found, targets[j].string());
+    files.name(model_files[j], targets[j]);
+  }
+  files.sync_names();
   long added = static_cast<long>(entries.size() / brand_record_length);
   file.write_records(h.brand_count + 2, entries);
   file.write(1, encode_directory_header(number_text(static_cast<double>(h.brand_count + added)),
                                         std::to_string(file_number)));
   return left_out;
 }
+
+std::filesystem::path DriverDisk::model_folder() const { return fs_.resolve_names(location_, {"FILE1"}).at(0).parent_path(); }
 
 void DriverDisk::initialise_directory() {
   RecordFile file(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive);

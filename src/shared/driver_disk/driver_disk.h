@@ -22,6 +22,7 @@
 
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "platform/new_file_writer.h"
 
 namespace vela::driver_disk {
 
@@ -105,10 +106,34 @@ ModelRecord decode_model(std::string_view bytes);
 // Byte offset of a numeric field in the record.
 constexpr int field_offset(Field f) { return 20 + 4 * static_cast<int>(f); }
 
+// Models as stored, one record after another: what a model file holds after
+// its header. For many models at once, put together without a record object
+// each.
+class StoredModels {
+ public:
+  std::size_t count() const { return bytes_.size() / static_cast<std::size_t>(model_record_length); }
+  bool empty() const { return bytes_.empty(); }
+  void append(const ModelRecord& record) { append_encoded_model(bytes_, record); }
+  // Model i (from 0) becomes `record`.
+  void replace(std::size_t i, const ModelRecord& record);
+  // The 20 bytes of model i's number as stored.
+  std::string_view number(std::size_t i) const {
+    return std::string_view(bytes_).substr(i * static_cast<std::size_t>(model_record_length), name_width);
+  }
+  std::string_view record(std::size_t i) const {
+    return std::string_view(bytes_).substr(i * static_cast<std::size_t>(model_record_length),
+                                           static_cast<std::size_t>(model_record_length));
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
 // Record 1 of a model file: 20 blanks, the count, 64 zero bytes, 66 blanks.
 std::string encode_model_header(long model_count);
 // A whole model file holding these models.
-std::string encode_model_file(const std::vector<ModelRecord>& records);
+std::string encode_model_file(const StoredModels& models);
 // What the bytes of a model record read as where a file does not hold them:
 // blanks in the texts, zeros in the numbers (the record of no model).
 const std::string& model_padding();
@@ -221,10 +246,20 @@ class DriverDisk {
   NewBrand add_brand(std::string_view name20);
   // Adds brands with their models under one lock of the directory, as
   // add_brand adds one: each brand's model file is created holding its
-  // models, then all the entries are written, then the header. A brand whose
-  // name the directory already holds is left out; the names left out are
-  // returned.
-  std::vector<std::string> add_brands(const std::vector<std::pair<std::string, std::vector<ModelRecord>>>& brands);
+  // models (written by `files`, whose folder is model_folder(); a file it
+  // already has under way is used as it is), then all the entries are
+  // written, then the header. A brand whose name the directory already
+  // holds is left out; the names left out are returned.
+  struct BrandToAdd {
+    std::string name;  // 20 bytes
+    StoredModels models;
+    // Its model file, when `files` was given it (encode_model_file of these
+    // very models) ahead of the naming.
+    std::optional<NewFileWriter::Ticket> model_file;
+  };
+  std::vector<std::string> add_brands(const std::vector<BrandToAdd>& brands, NewFileWriter& files);
+  // The host folder that holds the disk's files.
+  std::filesystem::path model_folder() const;
   // Renames the brand whose model file is `model_file_name` (the one entry
   // that names it, wherever it now stands).
   Change rename_brand(std::string_view model_file_name, std::string_view name20);
@@ -252,7 +287,7 @@ class DriverDisk {
   // Appends models under one lock as records n + 2 on, written together,
   // then the header with the new count. A model whose number the file
   // already holds is left out; the numbers left out are returned.
-  std::vector<std::string> append_models(std::string_view file_name, const std::vector<ModelRecord>& records);
+  std::vector<std::string> append_models(std::string_view file_name, const StoredModels& models);
   // Removes model k of n as delete_brand_entry does.
   void delete_model(std::string_view file_name, long k);
   // Writes `record` over the model that held `stored_number` when the user

@@ -96,8 +96,7 @@ Change DriverDisk::append_model(std::string_view file_name, const ModelRecord& r
   return Change::done;
 }
 
-std::vector<std::string> DriverDisk::append_models(std::string_view file_name,
-                                                   const std::vector<ModelRecord>& records) {
+std::vector<std::string> DriverDisk::append_models(std::string_view file_name, const StoredModels& models) {
   RecordFile file = open_models(file_name, LockMode::exclusive);
   long n = count_of(file);
   std::unordered_set<std::string> held;
@@ -106,14 +105,14 @@ std::vector<std::string> DriverDisk::append_models(std::string_view file_name,
     held.insert(fill(stored.substr(offset, name_width), name_width));
   std::vector<std::string> left_out;
   std::string bytes;
-  bytes.reserve(records.size() * record_size);
-  for (const ModelRecord& r : records) {
-    std::string number = fill(r.model_number, name_width);
+  bytes.reserve(models.bytes().size());
+  for (std::size_t i = 0; i < models.count(); ++i) {
+    std::string number(models.number(i));
     if (!held.insert(number).second) {
       left_out.push_back(number);
       continue;
     }
-    append_encoded_model(bytes, r);
+    bytes += models.record(i);
   }
   if (bytes.empty()) return left_out;
   file.write_records(n + 2, bytes);

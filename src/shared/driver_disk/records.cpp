@@ -75,10 +75,14 @@ std::string encode_model_header(long model_count) {
   return out;
 }
 
-std::string encode_model_file(const std::vector<ModelRecord>& records) {
-  std::string out = encode_model_header(static_cast<long>(records.size()));
-  out.reserve(static_cast<std::size_t>(model_record_length) * (records.size() + 1));
-  for (const ModelRecord& r : records) append_encoded_model(out, r);
+void StoredModels::replace(std::size_t i, const ModelRecord& record) {
+  std::string one = encode_model(record);
+  std::copy(one.begin(), one.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(i * one.size()));
+}
+
+std::string encode_model_file(const StoredModels& models) {
+  std::string out = encode_model_header(static_cast<long>(models.count()));
+  out += models.bytes();
   return out;
 }
 
