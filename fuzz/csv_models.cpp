@@ -1,0 +1,42 @@
+// Models read from CSV as the import reads them: a row either gives a model
+// the record can hold or a reason; a model given, written as the export
+// writes it and read again, gives the same record bytes.
+#include <string>
+
+#include "cli/csv.h"
+#include "cli/driver_csv.h"
+#include "fuzz_support.h"
+#include "shared/driver_disk/driver_disk.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vela;
+  using namespace vela::cli;
+  namespace dd = driver_disk;
+  csv::Reader reader(fuzz::bytes_of(data, size));
+  csv::Reader::Row row;
+  CsvLayout layout;
+  if (!reader.next(row) || !row.error.empty() || !read_csv_header(row.fields, layout).empty()) return 0;
+
+  // The export's own columns, to read the written rows with.
+  CsvLayout exported;
+  std::vector<std::string_view> header(csv_header().begin(), csv_header().end());
+  FUZZ_CHECK(read_csv_header(header, exported).empty());
+  ImportedModel model, again;
+  while (reader.next(row)) {
+    if (!row.error.empty() || !read_csv_model(layout, row.fields, model).empty()) continue;
+    FUZZ_CHECK(model.brand_name.size() == dd::name_width);
+    FUZZ_CHECK(model.record.model_number.size() == dd::name_width);
+    FUZZ_CHECK(model.record.comments.size() == dd::comments_width);
+    for (float v : model.record.values) FUZZ_CHECK(v >= 0 && dd::mbf_holds(v));
+    const std::string stored = dd::encode_model(model.record);
+    std::string written;
+    append_model_row(written, csv_field(model.brand_name), stored);
+    csv::Reader back(written);
+    csv::Reader::Row written_row;
+    FUZZ_CHECK(back.next(written_row) && written_row.error.empty());
+    FUZZ_CHECK(read_csv_model(exported, written_row.fields, again).empty());
+    FUZZ_CHECK(again.brand_name == model.brand_name);
+    FUZZ_CHECK(dd::encode_model(again.record) == stored);
+  }
+  return 0;
+}

@@ -1,0 +1,19 @@
+// A driver file of the .wdr kind: any text gives a model or a reason (with
+// the line where there is one), and a model given is one the record holds.
+#include "cli/wdr.h"
+#include "fuzz_support.h"
+#include "shared/driver_disk/driver_disk.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vela;
+  namespace dd = driver_disk;
+  cli::WdrReading r = cli::read_wdr(fuzz::bytes_of(data, size));
+  FUZZ_CHECK(r.error_line >= 0);
+  if (!r.error.empty()) return 0;
+  FUZZ_CHECK(r.error_line == 0);
+  FUZZ_CHECK(r.model.brand_name.size() == dd::name_width);
+  FUZZ_CHECK(r.model.record.model_number.size() == dd::name_width);
+  FUZZ_CHECK(r.model.record.comments.size() == dd::comments_width);
+  for (float v : r.model.record.values) FUZZ_CHECK(v >= 0 && dd::mbf_holds(v));
+  return 0;
+}
