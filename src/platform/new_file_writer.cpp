@@ -32,8 +32,13 @@ NewFileWriter::~NewFileWriter() {
   }
   work_.notify_all();
   helpers_.clear();  // joins them: a file being written is finished first
-  for (const Job& job : jobs_)
-    if (!job.named && !job.temporary.empty()) ::unlink(job.temporary.c_str());
+  for (const Job& job : jobs_) {
+    if (!job.target.empty()) {
+      if (!kept_) ::unlink(job.target.c_str());
+    } else if (!job.temporary.empty()) {
+      ::unlink(job.temporary.c_str());
+    }
+  }
 }
 
 NewFileWriter::Ticket NewFileWriter::write(std::string bytes) {
@@ -101,7 +106,7 @@ void NewFileWriter::name(Ticket file, const fs::path& target) {
     std::unique_lock lock(mutex_);
     require(file < jobs_.size(), code::bad_file_number);
     Job& job = jobs_[file];
-    require(!job.named, code::bad_file_number);
+    require(job.target.empty(), code::bad_file_number);
     finished_.wait(lock, [&] { return job.done; });
     if (job.failure) std::rethrow_exception(job.failure);
     temporary = job.temporary;
@@ -115,7 +120,7 @@ void NewFileWriter::name(Ticket file, const fs::path& target) {
   fs_.check_fault(FileOp::replace, target);
   if (::rename(temporary.c_str(), target.c_str()) != 0) host::fail_errno(errno, target);
   std::lock_guard lock(mutex_);
-  jobs_[file].named = true;
+  jobs_[file].target = target;
 }
 
 void NewFileWriter::sync_names() {

@@ -4,15 +4,18 @@
 // being imported, named under the directory's lock). Each file's bytes go to
 // a temporary file of the folder, written and put on the disk by helper
 // threads while the caller goes on; name() then gives a finished file its
-// name and sync_names() puts the new names on the disk. A file never named
-// is removed when the writer ends, so a failure before the naming leaves
-// nothing behind.
+// name and sync_names() puts the new names on the disk. The files stay only
+// once the caller, having written what refers to them, says keep(): when the
+// writer ends without it, every file it wrote is removed, named or not, so
+// that a failure at any step leaves nothing behind.
 //
 //   NewFileWriter files(fs, folder);
 //   auto a = files.write(bytes_a), b = files.write(bytes_b);  // returns at once
 //   files.name(a, folder / "FILE7");                          // waits for a
 //   files.name(b, folder / "FILE8");
-//   files.sync_names();                                       // then name them elsewhere
+//   files.sync_names();
+//   ... write the file that names FILE7 and FILE8 ...
+//   files.keep();
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -32,7 +35,8 @@ class NewFileWriter {
   using Ticket = std::size_t;
 
   NewFileWriter(FileSystem& fs, std::filesystem::path folder);
-  // Waits for the files being written; removes those never named.
+  // Waits for the files being written; removes those never named, and the
+  // named ones too unless keep() was said.
   ~NewFileWriter();
   NewFileWriter(const NewFileWriter&) = delete;
   NewFileWriter& operator=(const NewFileWriter&) = delete;
@@ -48,14 +52,16 @@ class NewFileWriter {
   void name(Ticket file, const std::filesystem::path& target);
   // Waits until the names given so far are on the disk.
   void sync_names();
+  // The files named so far stay when the writer ends.
+  void keep() { kept_ = true; }
 
  private:
   struct Job {
     std::string bytes;
     std::filesystem::path temporary;  // empty until written, or after a failure
+    std::filesystem::path target;     // empty until named
     std::exception_ptr failure;
     bool done = false;
-    bool named = false;
   };
   void help();
   void run(Job& job);
@@ -68,6 +74,7 @@ class NewFileWriter {
   std::deque<Job> jobs_;  // by ticket; a deque keeps each job in its place
   std::size_t next_job_ = 0;
   bool stopping_ = false;
+  bool kept_ = false;
   std::vector<std::jthread> helpers_;
 };
 

@@ -295,6 +295,7 @@ TEST_F(Files, NewFilesWrittenAheadAreNamedInAnyOrderAndTheRestRemoved) {
     EXPECT_EQ(dir.read("FILE12"), "models 12");
     EXPECT_EQ(dir.read("FILE1"), "models 1");
     EXPECT_EQ(error_code_of([&] { files.name(tickets[0], dir / "FILE13"); }), code::bad_file_number);
+    files.keep();
   }
   std::set<std::string> after = names_in(dir.path());
   for (const std::string& name : before) after.erase(name);
@@ -307,10 +308,10 @@ TEST_F(Files, NewFilesWrittenAheadAreNamedInAnyOrderAndTheRestRemoved) {
   EXPECT_EQ(st.st_mode & 0777, 0644u & ~mask);
 }
 
-TEST_F(Files, ANewFileThatFailsIsReportedAtItsNamingAndLeavesNothing) {
+TEST_F(Files, ANewFileThatFailsIsReportedAtItsNamingAndUnkeptFilesLeaveNothing) {
   std::filesystem::create_symlink(dir / "VELA-DA3", dir / "LINKED");
   std::set<std::string> before = names_in(dir.path());
-  int writes = 0, full_total = 0;
+  int writes = 0;
   fs.set_fault_hook([&](FileOp op, const std::filesystem::path&) {
     return op == FileOp::write && ++writes == 3 ? ENOSPC : 0;  // one file of the five, whichever
   });
@@ -332,13 +333,12 @@ TEST_F(Files, ANewFileThatFailsIsReportedAtItsNamingAndLeavesNothing) {
       EXPECT_EQ(code, code::path_file_access);
     }
     EXPECT_EQ(full + (code == code_for_errno(ENOSPC)), 1);
-    full_total = full;
   }
   fs.set_fault_hook(nullptr);
   std::set<std::string> after = names_in(dir.path());
   for (const std::string& name : before) after.erase(name);
-  // The files named, and no temporary file.
-  EXPECT_EQ(after.size(), static_cast<std::size_t>(4 - full_total));
+  // Not kept: no file named, and no temporary file.
+  EXPECT_EQ(after.size(), 0u);
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINKED"));
 }
 

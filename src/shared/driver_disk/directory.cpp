@@ -187,6 +187,7 @@ std::vector<std::string> DriverDisk::add_brands(const std::vector<BrandToAdd>& b
   file.write_records(h.brand_count + 2, entries);
   file.write(1, encode_directory_header(number_text(static_cast<double>(h.brand_count + added)),
                                         std::to_string(file_number)));
+  files.keep();
   return left_out;
 }
 
