@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # The vela tool as whole processes:
 #  - import of 10,000 models (100 brands) from CSV into an empty driver data
-#    disk, beside cat of the same CSV bytes into a file on the same disk;
+#    disk, beside cat of the same CSV bytes into a file on the same disk, and
+#    beside two floors of a durable import: that cat with its copy synced,
+#    and bench/durable_copy writing the import's 100 model files and
+#    directory into an empty folder, each file synced (8 at once) as the
+#    import syncs them, with no reading, checking or naming;
 #  - export of 100,000 models (100 brands of 1,000) to a CSV file, beside cat
 #    of the disk's files into one file;
 #  - vela response for one vented design with its power column.
-# Each round makes the outputs afresh; medians and best of the rounds are
-# given, with the tool's time as a multiple of cat's. The import's time
-# includes the syncs that put the new model files on the disk before the
-# directory names them (write-back started per file, then each file and the
-# folder synced); their share is shown on its own (strace -T, the syncs of
-# the several helpers summed) when strace is there.
+# Every round's empty disks and folders are made before the timed runs, so
+# that no run follows the removal of the files of the one before (ext4
+# passes over inodes freed in the last minute when it allocates new ones).
+# Medians and best of the rounds are given, with the tool's time as a
+# multiple of cat's.
 # Usage: bench/cli_benchmark.sh [BUILD_DIR] [ROUNDS]   (default: build, 9)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 rounds=${2:-9}
-cmake --build "$build" --target vela -j2 >/dev/null
+cmake --build "$build" --target vela durable_copy -j2 >/dev/null
 vela=$(cd "$build" && pwd)/bin/vela
+durable_copy=$(cd "$build" && pwd)/bench/durable_copy
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -53,7 +57,6 @@ time_us() {
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 best() { sort -n | head -1; }
-fresh_disk() { rm -rf "$work/d"; mkdir "$work/d"; "$vela" drivers init --location "$work/d"; }
 
 # Microseconds of processor time (user and system) a command takes: the
 # time it works, not the time it waits for the disk.
@@ -63,16 +66,30 @@ cpu_us() {
   awk '{ printf "%d\n", ($1 + $2) * 1000000 }' "$work/cpu.txt"
 }
 
-for name in import cat_in export cat_out response import_cpu cat_in_cpu; do : >"$work/$name.us"; done
+# The disks and folders of every round, empty.
 for ((i = 0; i < rounds; i++)); do
-  fresh_disk
-  time_us "'$vela' drivers import '$work/m10k.csv' --location '$work/d' >/dev/null" >>"$work/import.us"
-  fresh_disk
-  cpu_us "'$vela' drivers import '$work/m10k.csv' --location '$work/d' >/dev/null" >>"$work/import_cpu.us"
-  rm -f "$work/d/copy"
-  cpu_us "cat '$work/m10k.csv' >'$work/d/copy'" >>"$work/cat_in_cpu.us"
-  rm -f "$work/d/copy"
-  time_us "cat '$work/m10k.csv' >'$work/d/copy'" >>"$work/cat_in.us"
+  for d in import import_cpu; do
+    mkdir -p "$work/$i/$d"
+    "$vela" drivers init --location "$work/$i/$d"
+  done
+  mkdir -p "$work/$i/cat" "$work/$i/cat_sync" "$work/$i/floor"
+done
+# What the floor copies: the disk one import makes.
+mkdir "$work/imported"
+"$vela" drivers init --location "$work/imported"
+"$vela" drivers import "$work/m10k.csv" --location "$work/imported" >/dev/null
+sync
+
+names="import cat_in cat_sync floor export cat_out response import_cpu cat_in_cpu"
+for name in $names; do : >"$work/$name.us"; done
+for ((i = 0; i < rounds; i++)); do
+  time_us "'$vela' drivers import '$work/m10k.csv' --location '$work/$i/import' >/dev/null" >>"$work/import.us"
+  time_us "cat '$work/m10k.csv' >'$work/$i/cat/copy'" >>"$work/cat_in.us"
+  time_us "cat '$work/m10k.csv' >'$work/$i/cat_sync/copy' && sync '$work/$i/cat_sync/copy'" >>"$work/cat_sync.us"
+  time_us "'$durable_copy' '$work/imported' '$work/$i/floor'" >>"$work/floor.us"
+  cpu_us "'$vela' drivers import '$work/m10k.csv' --location '$work/$i/import_cpu' >/dev/null" >>"$work/import_cpu.us"
+  rm -f "$work/$i/cat/copy"
+  cpu_us "cat '$work/m10k.csv' >'$work/$i/cat/copy'" >>"$work/cat_in_cpu.us"
   rm -f "$work/out.csv" "$work/out.bin"
   time_us "'$vela' drivers export --location '$work/big' >'$work/out.csv'" >>"$work/export.us"
   time_us "cat '$work'/big/* >'$work/out.bin'" >>"$work/cat_out.us"
@@ -94,15 +111,11 @@ report() {  # name, label, baseline name
 }
 echo "rounds: $rounds; CSV $(stat -c %s "$work/m10k.csv") and $(stat -c %s "$work/out.csv") bytes; disk $(cat "$work"/big/* | wc -c) bytes"
 report import "import 10,000 models (empty disk)" cat_in
+report cat_sync "  floor: cat, the copy synced" cat_in
+report floor "  floor: the 100 files written durably" cat_in
 printf '%-38s median %7.1f ms (%.1fx cat %.1f ms)\n' \
   "import, processor time" "$(bc -l <<<"$(median <"$work/import_cpu.us")/1000")" \
   "$(bc -l <<<"$(median <"$work/import_cpu.us")/$(median <"$work/cat_in_cpu.us")")" \
   "$(bc -l <<<"$(median <"$work/cat_in_cpu.us")/1000")"
 report export "export 100,000 models" cat_out
 report response "response, one vented design" ""
-if command -v strace >/dev/null; then
-  fresh_disk
-  flush=$(strace -f -T -e trace=sync_file_range,fdatasync,fsync "$vela" drivers import "$work/m10k.csv" --location "$work/d" 2>&1 >/dev/null |
-    sed -n 's/.*<\([0-9.]*\)>.*/\1/p' | awk '{ s += $1 } END { if (NR) print s }')
-  [ -n "$flush" ] && printf '%-38s %7.1f ms of the import, summed over helpers (one run)\n' "the syncs before the directory" "$(bc -l <<<"$flush*1000")"
-fi
