@@ -72,7 +72,7 @@ for ((i = 0; i < rounds; i++)); do
     mkdir -p "$work/$i/$d"
     "$vela" drivers init --location "$work/$i/$d"
   done
-  mkdir -p "$work/$i/cat" "$work/$i/cat_sync" "$work/$i/floor"
+  mkdir -p "$work/$i/cat" "$work/$i/cat_sync" "$work/$i/floor" "$work/$i/floor_cpu"
 done
 # What the floor copies: the disk one import makes.
 mkdir "$work/imported"
@@ -80,7 +80,7 @@ mkdir "$work/imported"
 "$vela" drivers import "$work/m10k.csv" --location "$work/imported" >/dev/null
 sync
 
-names="import cat_in cat_sync floor export cat_out response import_cpu cat_in_cpu"
+names="import cat_in cat_sync floor export cat_out response import_cpu cat_in_cpu floor_cpu"
 for name in $names; do : >"$work/$name.us"; done
 for ((i = 0; i < rounds; i++)); do
   time_us "'$vela' drivers import '$work/m10k.csv' --location '$work/$i/import' >/dev/null" >>"$work/import.us"
@@ -88,6 +88,7 @@ for ((i = 0; i < rounds; i++)); do
   time_us "cat '$work/m10k.csv' >'$work/$i/cat_sync/copy' && sync '$work/$i/cat_sync/copy'" >>"$work/cat_sync.us"
   time_us "'$durable_copy' '$work/imported' '$work/$i/floor'" >>"$work/floor.us"
   cpu_us "'$vela' drivers import '$work/m10k.csv' --location '$work/$i/import_cpu' >/dev/null" >>"$work/import_cpu.us"
+  cpu_us "'$durable_copy' '$work/imported' '$work/$i/floor_cpu'" >>"$work/floor_cpu.us"
   rm -f "$work/$i/cat/copy"
   cpu_us "cat '$work/m10k.csv' >'$work/$i/cat/copy'" >>"$work/cat_in_cpu.us"
   rm -f "$work/out.csv" "$work/out.bin"
@@ -113,9 +114,11 @@ echo "rounds: $rounds; CSV $(stat -c %s "$work/m10k.csv") and $(stat -c %s "$wor
 report import "import 10,000 models (empty disk)" cat_in
 report cat_sync "  floor: cat, the copy synced" cat_in
 report floor "  floor: the 100 files written durably" cat_in
-printf '%-38s median %7.1f ms (%.1fx cat %.1f ms)\n' \
-  "import, processor time" "$(bc -l <<<"$(median <"$work/import_cpu.us")/1000")" \
-  "$(bc -l <<<"$(median <"$work/import_cpu.us")/$(median <"$work/cat_in_cpu.us")")" \
-  "$(bc -l <<<"$(median <"$work/cat_in_cpu.us")/1000")"
+for cpu in "import_cpu:import, processor time" "floor_cpu:  floor: the 100 files, processor time"; do
+  printf '%-38s median %7.1f ms (%.1fx cat %.1f ms)\n' \
+    "${cpu#*:}" "$(bc -l <<<"$(median <"$work/${cpu%%:*}.us")/1000")" \
+    "$(bc -l <<<"$(median <"$work/${cpu%%:*}.us")/$(median <"$work/cat_in_cpu.us")")" \
+    "$(bc -l <<<"$(median <"$work/cat_in_cpu.us")/1000")"
+done
 report export "export 100,000 models" cat_out
 report response "response, one vented design" ""
