@@ -1,5 +1,7 @@
 #include "cli/vela.h"
 
+#include "cli/messages.h"
+
 #include <iostream>
 
 #include "cli/command_line.h"
@@ -57,6 +59,16 @@ int run_vela(std::span<const std::string> args, std::ostream& out, std::ostream&
       out.flush();
       c.report(f.message);
       return f.status;
+    } catch (const Error& e) {
+      // A failure of the file layer no command words itself.
+      out.flush();
+      c.report(error_text("", e));
+      return status_file_error;
+    } catch (const std::exception& e) {
+      // Memory or threads the system would not give.
+      out.flush();
+      c.report(e.what());
+      return status_file_error;
     }
   }
   c.report("unknown command " + args[0] + " (vela --help lists the commands)");
