@@ -30,12 +30,9 @@ FileReplacement::FileReplacement(FileSystem& files, HostPath target) : fs_(files
   files.check_fault(FileOp::open, target_);
   mode_t mode = host::new_file_mode();
   struct stat st{};
-  if (::lstat(target_.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) throw Error(code::path_file_access, target_.string());
+  if (host::existing_regular(target_, st)) {
     if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) host::fail_errno(errno, target_);
     mode = st.st_mode & 07777;
-  } else if (errno != ENOENT) {
-    host::fail_errno(errno, target_);
   }
   if (int refused = files.injected_fault(FileOp::open_for_writing, target_)) host::fail_errno(refused, target_);
   std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
@@ -71,12 +68,8 @@ void FileReplacement::commit() {
   fs_.check_fault(FileOp::replace, target_);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) host::fail_errno(errno, target_);
   committed_ = true;
-  // The new name on the disk too; a folder that cannot be synced still holds it.
-  int dir = ::open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  // The new name on the disk too; the file is in place whatever the folder's sync gives.
+  host::sync_folder(target_.parent_path());
 }
 
 void rewrite_record(FileSystem& files, std::string_view dos_name, int record_length, long n,

@@ -53,6 +53,24 @@ namespace host {
 
 void fail_errno(int err, const fs::path& path) { throw Error(code_for_errno(err), path.string()); }
 
+bool existing_regular(const fs::path& path, struct stat& st) {
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) throw Error(code::path_file_access, path.string());
+    return true;
+  }
+  if (errno != ENOENT) fail_errno(errno, path);
+  return false;
+}
+
+int sync_folder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int err = ::fsync(fd) != 0 ? errno : 0;
+  if (err == EINVAL) err = 0;
+  if (::close(fd) != 0 && !err) err = errno;
+  return err;
+}
+
 void require_regular(int fd, const fs::path& path) {
   struct stat st{};
   if (::fstat(fd, &st) != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 // Host file operations shared by the file classes of the platform layer.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -29,6 +30,15 @@ void lock(int fd, LockMode mode, int wait_ms, const std::filesystem::path& path)
 
 // The permissions of a new file: 0644 less the process's mask.
 mode_t new_file_mode();
+
+// What stands at a name a file is about to replace: false for nothing, true
+// for a regular file (its status in `st`); a link, folder or special file
+// fails with 75, any other failure with its errno.
+bool existing_regular(const std::filesystem::path& path, struct stat& st);
+
+// Syncs a folder's entries; the errno of a failure, or 0. A folder that
+// cannot be synced (EINVAL) still holds its names.
+int sync_folder(const std::filesystem::path& folder);
 
 // Writes all of `bytes` at the file position, retrying after interruptions.
 // Returns 0 or the errno of the failure.

@@ -112,11 +112,7 @@ void NewFileWriter::name(Ticket file, const fs::path& target) {
     temporary = job.temporary;
   }
   struct stat st{};
-  if (::lstat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) throw Error(code::path_file_access, target.string());
-  } else if (errno != ENOENT) {
-    host::fail_errno(errno, target);
-  }
+  host::existing_regular(target, st);
   fs_.check_fault(FileOp::replace, target);
   if (::rename(temporary.c_str(), target.c_str()) != 0) host::fail_errno(errno, target);
   std::lock_guard lock(mutex_);
@@ -124,12 +120,7 @@ void NewFileWriter::name(Ticket file, const fs::path& target) {
 }
 
 void NewFileWriter::sync_names() {
-  int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) host::fail_errno(errno, folder_);
-  int err = ::fsync(fd) != 0 ? errno : 0;
-  if (err == EINVAL) err = 0;  // a folder that cannot be synced still holds the names
-  if (::close(fd) != 0 && !err) err = errno;
-  if (err) host::fail_errno(err, folder_);
+  if (int err = host::sync_folder(folder_)) host::fail_errno(err, folder_);
 }
 
 }  // namespace vela
