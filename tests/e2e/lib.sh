@@ -98,6 +98,17 @@ e2e_wait_row() {
   e2e_fail "row $row never matched: $pattern"
 }
 
+# At the design program's "save response graph?" question: saves the graph
+# under a name and waits for the question that follows.
+e2e_save_response_graph() {
+  e2e_type "Y"
+  e2e_keys Enter
+  e2e_wait "Enter graph name (use DOS protocol):"
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_wait "Do you wish to do a displacement limited plot? (Y/N)"
+}
+
 # Row n (1-25) of the screen.
 e2e_row() { e2e_screen | sed -n "${1}p"; }
 

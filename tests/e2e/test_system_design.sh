@@ -54,12 +54,7 @@ e2e_wait_row 22 '^  Hertz: 141 '
 e2e_wait_row 23 '^     dB:( |-)[0-9.]+ '
 
 # Saved as BOX1.
-e2e_type "Y"
-e2e_keys Enter
-e2e_wait "Enter graph name (use DOS protocol):"
-e2e_type "BOX1"
-e2e_keys Enter
-e2e_wait "Do you wish to do a displacement limited plot? (Y/N)"
+e2e_save_response_graph BOX1
 graph="$E2E_DIR/GRAPHS/BOX1.GVR"
 [ -f "$graph" ] || e2e_fail "GRAPHS/BOX1.GVR was not written"
 [ "$(stat -c %s "$graph")" = 16391 ] || e2e_fail "BOX1.GVR is $(stat -c %s "$graph") bytes"

@@ -20,12 +20,7 @@ for k in E 30 .4 100 50 30 7 N; do
   sleep 0.05
 done
 e2e_wait "Do you wish to save response graph? (Y/N)"
-e2e_type "Y"
-e2e_keys Enter
-e2e_wait "Enter graph name (use DOS protocol):"
-e2e_type "BOX1"
-e2e_keys Enter
-e2e_wait "Do you wish to do a displacement limited plot? (Y/N)"
+e2e_save_response_graph BOX1
 [ -f GRAPHS/BOX1.GVR ] || e2e_fail "the design program saved no graph"
 
 # On the terminal, in a window of its own: the graph's text reads as text;
