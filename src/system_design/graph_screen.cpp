@@ -2,6 +2,7 @@
 
 #include "platform/keys.h"
 #include "shared/screen_frame.h"
+#include "shared/screen_parts.h"
 #include "shared/session.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_axes.h"
@@ -38,6 +39,11 @@ void draw_graph_frame(Session& s, std::string_view area_name, std::string_view e
   g.line(160, 187, 639, 187);
   g.box(161, 173, 639, 186);
   s.screen().write_at(25, 22, "Date: " + std::string(date));
+}
+
+void write_prompt(Session& s, std::string_view prompt) {
+  s.normal();
+  write_prompt_line(s, prompt);
 }
 
 void draw_response_screen(Session& s, GraphState& g, const GraphPanel& panel, GraphScale scale) {
