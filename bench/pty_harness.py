@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs a program in a pseudo-terminal, acting as the terminal: sets the
 window size (with its size in pixels, as xterm does), answers the device
-attributes question (with or without sixel), sends keys and counts the bytes
-the program writes for each step.
+attributes (with or without sixel) and the status question, sends keys and
+counts the bytes the program writes for each step.
 
 Usage: pty_harness.py [--rows 25] [--cols 80] [--cell 10x20] [--sixel] [--dump FILE]
                       [--env NAME=VALUE ...] -- PROGRAM [ARGS] -- STEP ...
@@ -64,9 +64,11 @@ def pump(timeout):
         dump.write(data)
         dump.flush()
     seen = tail + data
-    for _ in range(seen.count(b'\x1b[c')):
-        os.write(master, attributes)
-    tail = seen[-2:]
+    # Each question that ends in this piece is answered once.
+    for question, answer in ((b'\x1b[c', attributes), (b'\x1b[5n', b'\x1b[0n')):
+        for _ in range(seen.count(question) - tail.count(question)):
+            os.write(master, answer)
+    tail = seen[-3:]
     return bool(data)
 
 def settle():

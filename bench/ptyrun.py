@@ -2,7 +2,8 @@
 
 Everything the program writes is read at once and kept with the time it
 arrived, so a benchmark can count the bytes sent to the terminal over a
-stretch of time and time the moment a text first appears. CPU time and
+stretch of time and time the moment a text first appears. The status
+question (ESC [ 5 n) is answered as a terminal answers it. CPU time and
 wake-ups come from /proc: the scheduler's on-CPU nanoseconds
 (/proc/PID/schedstat) and the voluntary context switches (every sleep that
 ended is one).
@@ -16,9 +17,13 @@ import termios
 import time
 
 
+STATUS_QUESTION, STATUS_ANSWER = b"\x1b[5n", b"\x1b[0n"
+
+
 class PtyProgram:
     def __init__(self, argv, cwd, term="xterm-256color", rows=25, cols=80, env=None):
         self.output = bytearray()
+        self.answered = 0
         pid, fd = pty.fork()
         if pid == 0:
             os.chdir(cwd)
@@ -44,7 +49,14 @@ class PtyProgram:
                     return
                 if not data:
                     return
-                self.output += data
+                self.take(data)
+
+    def take(self, data):
+        self.output += data
+        asked = self.output.count(STATUS_QUESTION)
+        while self.answered < asked:
+            os.write(self.fd, STATUS_ANSWER)
+            self.answered += 1
 
     def expect(self, text, timeout=10.0, since=0):
         """Reads until `text` (bytes or str) has been written after offset
@@ -61,7 +73,7 @@ class PtyProgram:
                 data = os.read(self.fd, 65536)
                 if not data:
                     raise EOFError(f"the program ended before {text!r}")
-                self.output += data
+                self.take(data)
         return time.monotonic()
 
     def send(self, keys):

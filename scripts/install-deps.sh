@@ -10,7 +10,7 @@ set -euo pipefail
 #   the fuzz targets need
 packages=(cmake g++ make libncurses-dev ncurses-term)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev libpng-dev tmux procps)
+  packages+=(libgtest-dev libgmock-dev libpng-dev tmux procps python3)
 fi
 if [ "${1:-}" = "--fuzz" ]; then
   # clang with libFuzzer and the sanitizer runtimes; llvm for readable traces.
