@@ -17,17 +17,16 @@ one that draws only where the keys have led stops soon after the release.
 Usage: bench/slow_link.py BUILD_DIR [RATE] [HOLD] [KEYS_PER_S] [FORMS]
        (defaults: 16384 bytes/s, 15 s, 30 keys/s, "text,sixel")
 """
-import fcntl
 import os
-import pty
 import select
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
-import termios
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ptyrun import PtyProgram  # noqa: E402
 
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
 rate = float(sys.argv[2]) if len(sys.argv) > 2 else 16384.0
@@ -46,27 +45,20 @@ ANSWERS = [
 LONGEST_QUESTION = max(len(q) for q, _ in ANSWERS)
 
 
-class SlowTerminal:
-    """The far end of the link: takes output at `rate` bytes a second."""
+class SlowTerminal(PtyProgram):
+    """The far end of the link: takes output at `rate` bytes a second and
+    answers the questions itself, as it comes to them."""
 
     def __init__(self, argv, cwd, env):
-        pid, fd = pty.fork()
-        if pid == 0:
-            os.chdir(cwd)
-            e = dict(os.environ)
-            e.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
-            e.update(env)
-            os.execvpe(argv[0], argv, e)
-        self.pid, self.fd = pid, fd
-        fcntl.ioctl(fd, termios.TIOCSWINSZ,
-                    struct.pack("HHHH", ROWS, COLS, COLS * CELL_W, ROWS * CELL_H))
+        super().__init__(argv, cwd, env=env, cell=(CELL_W, CELL_H))
+        self.answering = False
         self.taken = 0
         self.last_taken_at = time.monotonic()
         self.timeline = []  # (time, bytes) of each piece taken
         self.tail = b""
         self.budget = 0.0
         self.budget_at = time.monotonic()
-        self.questions = 0
+        self.answers_sent = 0
 
     def run(self, seconds, keys_at=()):
         """Takes output for `seconds`, sending each key of `keys_at`
@@ -112,7 +104,7 @@ class SlowTerminal:
                     break
                 if at + len(question) > len(self.tail):  # not answered with the last chunk
                     os.write(self.fd, reply)
-                    self.questions += 1
+                    self.answers_sent += 1
                 start = at + 1
         self.tail = seen[-(LONGEST_QUESTION - 1):]
 
@@ -136,14 +128,6 @@ class SlowTerminal:
                 raise TimeoutError(f"no answer to {keys!r}")
             self.run(0.02)
         self.settle()
-
-    def close(self):
-        try:
-            os.kill(self.pid, 15)
-        except ProcessLookupError:
-            pass
-        os.waitpid(self.pid, 0)
-        os.close(self.fd)
 
 
 WINDOW = 0.25  # seconds
@@ -188,7 +172,7 @@ def measure(form, stage):
         count = int(hold * keys_per_s)
         start = time.monotonic() + 0.05
         schedule = [(start + i / keys_per_s, F2) for i in range(count)]
-        taken0, questions0 = t.taken, t.questions
+        taken0, answers0 = t.taken, t.answers_sent
         sent = t.run(schedule[-1][0] - time.monotonic() + 0.001, schedule)
         release = sent[-1]
         taken_held = t.taken - taken0
@@ -198,7 +182,7 @@ def measure(form, stage):
               f" {taken_held} bytes taken while held; after the release the drawing went on"
               f" for {max(0.0, end - release):.2f} s, {after_bytes} bytes"
               f" (idle screen: at most {idle_bytes} bytes per {WINDOW} s;"
-              f" status questions answered: {t.questions - questions0})", flush=True)
+              f" questions answered: {t.answers_sent - answers0})", flush=True)
     finally:
         t.close()
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The real programs in a pseudo-terminal of 80 x 25 whose other end this
-script plays, as the terminal: it answers the status question (ESC [ 5 n)
-when the test says so, and reads what the program writes.
+script plays, as the terminal (bench/ptyrun.py): it answers the status
+question (ESC [ 5 n) when the test says so, and reads what the program
+writes.
 
  1. Keys waiting are all taken before anything is drawn: 40 presses of F2
     written at once to the design program's read-out are drawn as one move,
@@ -14,8 +15,6 @@ Usage: terminal_flow.py BIN_DIR     (exit status 0 when every check holds)
 """
 import fcntl
 import os
-import pty
-import select
 import shutil
 import signal
 import struct
@@ -25,7 +24,9 @@ import tempfile
 import termios
 import time
 
-QUESTION, ANSWER = b"\x1b[5n", b"\x1b[0n"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
+from ptyrun import PtyProgram  # noqa: E402
+
 F2 = b"\x1bOQ"  # the keypad transmit mode of xterm
 
 
@@ -34,84 +35,24 @@ def fail(message):
     sys.exit(1)
 
 
-class Terminal:
-    def __init__(self, argv, cwd):
-        pid, fd = pty.fork()
-        if pid == 0:
-            os.chdir(cwd)
-            os.environ.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
-                               "VELA_GRAPHICS": "text"})
-            os.execv(argv[0], argv)
-        self.pid, self.fd = pid, fd
-        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        self.output = bytearray()
-        self.answered = 0  # questions answered so far
-        self.answering = True
+def wait_for(t, predicate, what, timeout=10.0):
+    end = time.monotonic() + timeout
+    while not predicate():
+        if time.monotonic() > end:
+            fail("never came: " + what)
+        t.pump(0.01)
 
-    def read(self, seconds):
-        """Reads for `seconds`, answering every question while answering."""
-        end = time.monotonic() + seconds
-        while True:
-            left = end - time.monotonic()
-            if left <= 0:
-                return
-            if not select.select([self.fd], [], [], left)[0]:
-                continue
-            try:
-                data = os.read(self.fd, 65536)
-            except OSError:
-                return
-            if not data:
-                return
-            self.output += data
-            if self.answering:
-                self.answer_all()
 
-    def questions(self):
-        return self.output.count(QUESTION)
-
-    def answer_all(self):
-        while self.answered < self.questions():
-            os.write(self.fd, ANSWER)
-            self.answered += 1
-
-    def wait_for(self, predicate, what, timeout=10.0):
-        end = time.monotonic() + timeout
-        while not predicate():
-            if time.monotonic() > end:
-                fail("never came: " + what)
-            self.read(0.01)
-
-    def settle(self, quiet=0.3):
-        """Reads until the program has written nothing for `quiet` s."""
-        while True:
-            size = len(self.output)
-            self.read(quiet)
-            if len(self.output) == size:
-                return
-
-    def type_at_field(self, keys):
-        self.read(0.3)  # a field throws away keys typed before it is ready
-        mark = len(self.output)
-        os.write(self.fd, keys)
-        self.wait_for(lambda: len(self.output) > mark, f"an answer to {keys!r}")
-        self.settle()
-
-    def close(self):
-        try:
-            os.kill(self.pid, 15)
-        except ProcessLookupError:
-            pass
-        os.waitpid(self.pid, 0)
-        os.close(self.fd)
+def start(program, stage):
+    return PtyProgram([program], stage, env={"VELA_GRAPHICS": "text"})
 
 
 def readout_moves_are_drawn_where_the_keys_lead(stage):
-    t = Terminal(["./VELA-3"], stage)
+    t = start("./VELA-3", stage)
     try:
-        t.wait_for(lambda: b"Select option" in t.output, "the system design menu")
+        wait_for(t, lambda: b"Select option" in t.output, "the system design menu")
         for keys in [b"2\r", b"1\r", b"E\r", b"30\r", b".4\r", b"100\r", b"50\r", b"30\r", b"7\r", b"N\r"]:
-            t.type_at_field(keys)
+            t.answer_field(keys)
         if b"Cursor (Use F1-F4):" not in t.output:
             fail("no read-out after the curve")
         mark = len(t.output)
@@ -137,24 +78,24 @@ def readout_moves_are_drawn_where_the_keys_lead(stage):
 
 
 def nothing_is_written_until_the_terminal_answers(stage):
-    t = Terminal(["./VELA-2"], stage)
+    t = start("./VELA-2", stage)
     try:
-        t.wait_for(lambda: b"Select option" in t.output and t.answered > 0, "the main menu, and a question")
+        wait_for(t, lambda: b"Select option" in t.output and t.answered > 0, "the main menu, and a question")
         t.settle()
         t.answering = False
         mark, asked = len(t.output), t.questions()
         os.write(t.fd, b"1")
-        t.wait_for(lambda: t.questions() > asked, "the question after the echo of 1")
-        t.read(0.1)
+        wait_for(t, lambda: t.questions() > asked, "the question after the echo of 1")
+        t.pump(0.1)
         held = len(t.output)
         os.write(t.fd, b"2")
-        t.read(1.2)  # two blinks of the cursor mark would fall in here
+        t.pump(1.2)  # two blinks of the cursor mark would fall in here
         if len(t.output) != held:
             fail(f"{len(t.output) - held} bytes written before the terminal answered: "
                  f"{bytes(t.output[held:])!r}")
         t.answering = True
-        t.answer_all()
-        t.wait_for(lambda: b"2" in t.output[held:], "the echo of 2 once the terminal answered")
+        t.answer_questions()
+        wait_for(t, lambda: b"2" in t.output[held:], "the echo of 2 once the terminal answered")
         t.settle()
         if b"1" not in t.output[mark:held]:
             fail("the echo of 1 never came")
