@@ -301,10 +301,15 @@ class TerminalPlatform final : public Platform {
     wnoutrefresh(stdscr);
     doupdate();
     graphics_view_.write_pixels(STDOUT_FILENO);
-    // What keys changed, and any large change, is followed by the question;
-    // the cursor mark's blink and the clock's second go out on their own.
-    if (flow_.sent(now_ms(), may_ask && (keys_taken_ || cells > large_update_cells)))
+    // The question follows once the cells sent since the last one reach a
+    // few (a new screen or a read-out move at once, echoed keys after a few,
+    // the cursor mark's blinks after some seconds), or keys changed the image.
+    cells_unasked_ += cells;
+    const bool image_by_keys = keys_taken_ && shown_graphics_ && graphics_view_.pixels();
+    if (flow_.sent(now_ms(), may_ask && (cells_unasked_ >= cells_per_question || image_by_keys))) {
       write_out(TerminalFlow::question);
+      cells_unasked_ = 0;
+    }
     keys_taken_ = false;
   }
 
@@ -522,12 +527,12 @@ class TerminalPlatform final : public Platform {
   }
 
   static constexpr int key_check_interval_ms = 5;
-  // An update of more cells than this (a new screen) asks the terminal to
-  // answer even when no key led to it.
-  static constexpr int large_update_cells = 16;
+  // Cells sent before the terminal is asked whether it has taken them.
+  static constexpr int cells_per_question = 16;
   static constexpr int last_answer_wait_ms = 200;
   std::int64_t last_key_check_ = 0;
   TerminalFlow flow_;
+  int cells_unasked_ = 0;
   bool keys_taken_ = false;
   TerminalColors colors_ = TerminalColors::none;
   bool too_small_shown_ = false;

@@ -47,7 +47,60 @@ def start(program, stage):
     return PtyProgram([program], stage, env={"VELA_GRAPHICS": "text"})
 
 
-def readout_moves_are_drawn_where_the_keys_lead(stage):
+def show_whole_screen(t):
+    """The whole screen sent again, after a window change: it shows where
+    the read-out stands."""
+    fcntl.ioctl(t.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    os.kill(t.pid, signal.SIGWINCH)
+    t.settle()
+
+
+def move_bytes(t, keys):
+    """The bytes drawn for keys written at once."""
+    mark = len(t.output)
+    os.write(t.fd, keys)
+    t.settle()
+    return len(t.output) - mark
+
+
+def waiting_keys_are_drawn_where_they_lead(t):
+    forty_moves = move_bytes(t, F2 * 40)
+    mark = len(t.output)
+    show_whole_screen(t)
+    if b"Hertz: 400" not in t.output[mark:]:
+        fail("the read-out did not land on 400 Hz (index 107)")
+    one_move = move_bytes(t, F2)  # to index 108
+    if forty_moves > 10 * one_move:  # a quarter of forty single moves
+        fail(f"40 waiting F2 keys were drawn one by one: {forty_moves} bytes, one move {one_move}")
+
+
+def nothing_is_written_until_the_terminal_answers(t):
+    t.answering = False
+    mark, asked = len(t.output), t.questions()
+    os.write(t.fd, F2)  # to index 109
+    wait_for(t, lambda: t.questions() > asked, "the question after a read-out move")
+    t.pump(0.1)
+    held = len(t.output)
+    os.write(t.fd, F2 * 3)
+    t.pump(1.2)  # two blinks of the cursor mark would fall in here
+    if len(t.output) != held:
+        fail(f"{len(t.output) - held} bytes written before the terminal answered: {bytes(t.output[held:])!r}")
+    t.answering = True
+    t.answer_questions()
+    t.settle()
+    if len(t.output) - held > 2 * (held - mark):
+        fail(f"three moves drawn one by one once the terminal answered: {len(t.output) - held} bytes,"
+             f" one move {held - mark}")
+    mark = len(t.output)
+    show_whole_screen(t)
+    if b"Hertz: 476" not in t.output[mark:]:
+        fail("the read-out did not land on 476 Hz (index 112)")
+
+
+bin_dir = os.path.abspath(sys.argv[1])
+stage = tempfile.mkdtemp(prefix="vela-flow-")
+try:
+    subprocess.run([os.path.join(bin_dir, "vela-stage"), stage, bin_dir], check=True, stdout=subprocess.DEVNULL)
     t = start("./VELA-3", stage)
     try:
         wait_for(t, lambda: b"Select option" in t.output, "the system design menu")
@@ -55,59 +108,9 @@ def readout_moves_are_drawn_where_the_keys_lead(stage):
             t.answer_field(keys)
         if b"Cursor (Use F1-F4):" not in t.output:
             fail("no read-out after the curve")
-        mark = len(t.output)
-        os.write(t.fd, F2 * 40)
-        t.settle()
-        forty_moves = len(t.output) - mark
-        # The whole screen sent again after a window change shows where
-        # the read-out stands.
-        mark = len(t.output)
-        fcntl.ioctl(t.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        os.kill(t.pid, signal.SIGWINCH)
-        t.settle()
-        if b"Hertz: 400" not in t.output[mark:]:
-            fail("the read-out did not land on 400 Hz (index 107)")
-        mark = len(t.output)
-        os.write(t.fd, F2)
-        t.settle()
-        one_move = len(t.output) - mark
-        if forty_moves > 10 * one_move:  # a quarter of forty single moves
-            fail(f"40 waiting F2 keys were drawn one by one: {forty_moves} bytes, one move {one_move}")
+        waiting_keys_are_drawn_where_they_lead(t)
+        nothing_is_written_until_the_terminal_answers(t)
     finally:
         t.close()
-
-
-def nothing_is_written_until_the_terminal_answers(stage):
-    t = start("./VELA-2", stage)
-    try:
-        wait_for(t, lambda: b"Select option" in t.output and t.answered > 0, "the main menu, and a question")
-        t.settle()
-        t.answering = False
-        mark, asked = len(t.output), t.questions()
-        os.write(t.fd, b"1")
-        wait_for(t, lambda: t.questions() > asked, "the question after the echo of 1")
-        t.pump(0.1)
-        held = len(t.output)
-        os.write(t.fd, b"2")
-        t.pump(1.2)  # two blinks of the cursor mark would fall in here
-        if len(t.output) != held:
-            fail(f"{len(t.output) - held} bytes written before the terminal answered: "
-                 f"{bytes(t.output[held:])!r}")
-        t.answering = True
-        t.answer_questions()
-        wait_for(t, lambda: b"2" in t.output[held:], "the echo of 2 once the terminal answered")
-        t.settle()
-        if b"1" not in t.output[mark:held]:
-            fail("the echo of 1 never came")
-    finally:
-        t.close()
-
-
-bin_dir = os.path.abspath(sys.argv[1])
-stage = tempfile.mkdtemp(prefix="vela-flow-")
-try:
-    subprocess.run([os.path.join(bin_dir, "vela-stage"), stage, bin_dir], check=True, stdout=subprocess.DEVNULL)
-    readout_moves_are_drawn_where_the_keys_lead(stage)
-    nothing_is_written_until_the_terminal_answers(stage)
 finally:
     shutil.rmtree(stage)
