@@ -209,16 +209,13 @@ class TerminalPlatform final : public Platform {
   // Shows the screen, unless keys are waiting (they are taken first, see
   // wait_for_key) or the terminal has not yet taken the last update: the
   // screen is then shown where it stands once the terminal has.
-  void present() override {
-    if (keys_waiting() || !flow_.may_send(now_ms())) return;
-    update_terminal(true);
-  }
+  void present() override { update_terminal(Update::when_ready); }
 
   bool color_display() const override { return colors_ != TerminalColors::none; }
 
   [[noreturn]] void start_program(std::string_view name) override {
     std::filesystem::path path = program_path(name);
-    update_terminal(false);
+    update_terminal(Update::now);
     take_last_answer();
     reset_shell_mode();
     std::fflush(stdout);
@@ -252,9 +249,11 @@ class TerminalPlatform final : public Platform {
   }
 
  private:
-  // Brings the terminal up to the screen at once; `may_ask`: the update may
-  // be followed by the status question.
-  void update_terminal(bool may_ask) {
+  // Brings the terminal up to the screen: at once, or (when_ready) only
+  // once no key is waiting and the terminal has taken the last update; only
+  // such an update may be followed by the status question.
+  enum class Update { when_ready, now };
+  void update_terminal(Update when) {
     if (window_too_small()) {
       show_too_small();
       return;
@@ -277,6 +276,8 @@ class TerminalPlatform final : public Platform {
       clearok(curscr, TRUE);
     }
     if (screen().version() == shown_version_ && !cursor_changed()) return;
+    const bool when_ready = when == Update::when_ready;
+    if (when_ready && (keys_waiting() || !flow_.may_send(now_ms()))) return;
     use_default_pair_of(shown_graphics_ ? Cell{} : text_screen().blank());
     int cells = 0;
     if (shown_graphics_) {
@@ -306,7 +307,7 @@ class TerminalPlatform final : public Platform {
     // the cursor mark's blinks after some seconds), or keys changed the image.
     cells_unasked_ += cells;
     const bool image_by_keys = keys_taken_ && shown_graphics_ && graphics_view_.pixels();
-    if (flow_.sent(now_ms(), may_ask && (cells_unasked_ >= cells_per_question || image_by_keys))) {
+    if (flow_.sent(now_ms(), when_ready && (cells_unasked_ >= cells_per_question || image_by_keys))) {
       write_out(TerminalFlow::question);
       cells_unasked_ = 0;
     }
@@ -367,7 +368,7 @@ class TerminalPlatform final : public Platform {
     shown_version_ = ~0ULL;
     graphics_view_.forget();
     clearok(curscr, TRUE);
-    update_terminal(false);
+    update_terminal(Update::now);
   }
 
   [[noreturn]] static void end_program(int sig) {
@@ -411,7 +412,7 @@ class TerminalPlatform final : public Platform {
     shown_version_ = ~0ULL;
     graphics_view_.resized();
     clearok(curscr, TRUE);
-    update_terminal(false);
+    update_terminal(Update::now);
   }
 
   // An Escape that the terminal library could not decode starts an unknown
