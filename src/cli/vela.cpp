@@ -4,7 +4,9 @@
 
 #include <iostream>
 
+#include "build_version.h"
 #include "cli/command_line.h"
+#include "cli/completion.h"
 #include "cli/context.h"
 
 namespace vela::cli {
@@ -23,8 +25,19 @@ const char* const help_text =
     "  start                   start the suite in your own program directory\n"
     "\n"
     "vela COMMAND --help lists the options of a command.\n"
+    "\n"
+    "options:\n"
+    "  --help     show this help\n"
+    "  --version  show the version of the suite\n"
+    "\n"
     "Exit status: 0 done, 1 a file could not be read or written or a line was\n"
     "refused, 2 the command line was wrong or a value out of its range.\n";
+
+const char* const licence_text =
+    "Copyright (C) 2026 the VELA developers.\n"
+    "Licence GPL-2.0-or-later: GNU GPL version 2 or later <https://www.gnu.org/licenses/>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 struct Command {
   std::string_view name;
@@ -43,6 +56,15 @@ int run_vela(std::span<const std::string> args, std::ostream& out, std::ostream&
   if (args.empty() || args[0] == "--help" || args[0] == "help") {
     (args.empty() ? err : out) << help_text;
     return args.empty() ? status_usage_error : status_ok;
+  }
+  if (args[0] == "--version") {
+    out << "vela " << suite_version << "\n" << licence_text;
+    return status_ok;
+  }
+  // The shells' completion scripts ask here (not listed in the help).
+  if (args[0] == "--complete") {
+    out << completions(help::read_tool(), args.subspan(1));
+    return status_ok;
   }
   Context c{args.subspan(1), out, err, in, err_is_terminal};
   for (const Command& command : commands) {
