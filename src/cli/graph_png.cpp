@@ -1,5 +1,8 @@
 #include "cli/graph_png.h"
 
+#include "cli/command_line.h"
+
+#ifdef VELA_WITH_PNG
 #include <png.h>
 
 #include <csetjmp>
@@ -70,3 +73,16 @@ std::string png_bytes(const GraphicsImage& image, int scale) {
 }
 
 }  // namespace vela::cli
+
+#else
+
+namespace vela::cli {
+
+std::string png_bytes(const GraphicsImage&, int) {
+  file_failure("--png: this vela was built without PNG output (libpng was not found); "
+               "install libpng-dev and build it again");
+}
+
+}  // namespace vela::cli
+
+#endif

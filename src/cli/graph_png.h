@@ -10,7 +10,15 @@ namespace vela::cli {
 
 inline constexpr int max_png_scale = 8;
 
-// The PNG file's bytes; scale 1 to max_png_scale.
+// Whether libpng was found when the tool was built.
+#ifdef VELA_WITH_PNG
+inline constexpr bool png_output_built = true;
+#else
+inline constexpr bool png_output_built = false;
+#endif
+
+// The PNG file's bytes; scale 1 to max_png_scale. Without libpng a Failure
+// (status 1) that says so.
 std::string png_bytes(const GraphicsImage& image, int scale);
 
 }  // namespace vela::cli
