@@ -3,19 +3,27 @@
 # As root it uses apt-get; otherwise it says exactly what to install.
 set -euo pipefail
 
-# Usage: install-deps.sh [--test | --fuzz]
-#   without an option: what building and running the programs needs
-#   (ncurses-term: the descriptions of terminals beyond the basic ones)
-#   --test adds what the rest of the build and the tests need, --fuzz what
-#   the fuzz targets need
+# Usage: install-deps.sh [--test | --deb | --deb-check | --fuzz]
+#   without an option: what building and running the programs and the vela
+#   tool needs (ncurses-term: the descriptions of terminals beyond the basic
+#   ones); vela's PNG output needs libpng-dev besides
+#   --test adds what the tests need: GoogleTest, libpng-dev (the PNG output
+#   is tested), tmux and procps (the end-to-end tests), bash-completion and
+#   zsh (the completion tests), man-db (the manual pages are rendered)
+#   --deb adds what make deb needs: libpng-dev, dpkg-dev (dpkg-shlibdeps
+#   finds the package's dependencies) and file
+#   --deb-check is what scripts/check-deb.sh needs beside the package
+#   --fuzz adds what the fuzz targets need
 packages=(cmake g++ make libncurses-dev ncurses-term)
-if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev libpng-dev tmux procps)
-fi
-if [ "${1:-}" = "--fuzz" ]; then
+case "${1:-}" in
+  --test) packages+=(libgtest-dev libgmock-dev libpng-dev tmux procps bash-completion zsh man-db) ;;
+  --deb) packages+=(libpng-dev dpkg-dev file) ;;
+  --deb-check) packages=(tmux bash-completion man-db) ;;
   # clang with libFuzzer and the sanitizer runtimes; llvm for readable traces.
-  packages+=(clang libclang-rt-dev llvm)
-fi
+  --fuzz) packages+=(clang libclang-rt-dev llvm) ;;
+  "") ;;
+  *) echo "usage: install-deps.sh [--test | --deb | --deb-check | --fuzz]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
