@@ -4,8 +4,8 @@
 # depends on, then as a plain user made for the check runs vela --version,
 # vela start --prepare-only, the suite itself (in tmux, from the banner to
 # the quit screen), one chart command, the bash completion and the manual
-# page, and removes the package, the packages it pulled in and the user
-# again. The machine is left as it was, also when a check fails.
+# page, and removes the package, the packages its installation pulled in and
+# the user again. The machine is left as it was, also when a check fails.
 #
 # Usage: scripts/check-deb.sh [PACKAGE.deb]   (default: the one in build/)
 set -euo pipefail
@@ -50,6 +50,7 @@ home=/home/$user
 tmux_socket=vela-check
 package_list >"$work/before"
 
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -qq "$@" >>"$work/apt.log" 2>&1; }
 as_user() { runuser -u "$user" -- env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 TERM=xterm-256color "$@"; }
 user_tmux() { as_user tmux -L "$tmux_socket" "$@"; }
 
@@ -59,11 +60,13 @@ remove_all() {
     for _ in $(seq 50); do pgrep -u "$user" >/dev/null || break; sleep 0.1; done
     userdel -r "$user" 2>/dev/null || true
   fi
-  if installed vela; then DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq vela >/dev/null; fi
+  if installed vela; then apt_get purge vela; fi
+  # Only what the installation added: another user of this machine may
+  # install packages meanwhile.
   local pulled_in
-  pulled_in=$(comm -13 "$work/before" <(package_list))
+  pulled_in=$(comm -13 "$work/before" "$work/after" 2>/dev/null | grep -Evx 'vela(:.*)?' || true)
   # shellcheck disable=SC2086 # one package a word
-  if [ -n "$pulled_in" ]; then DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $pulled_in >/dev/null; fi
+  if [ -n "$pulled_in" ]; then apt_get purge $pulled_in; fi
 }
 cleanup() {
   set +e
@@ -90,10 +93,14 @@ outside=$(grep -v -E '^\./(usr(/|$))?$|^\./usr/' <<<"$contents" || true)
 [ -z "$outside" ] || fail "the package puts files outside /usr: $outside"
 
 say "installing it with apt-get"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 || {
+if ! apt_get install "$deb"; then
+  package_list >"$work/after"
   cat "$work/apt.log" >&2
   fail "apt-get install failed"
-}
+fi
+package_list >"$work/after"
+added=$(comm -13 "$work/before" "$work/after" | tr '\n' ' ')
+say "installed: $added"
 installed vela || fail "vela is not installed after apt-get install"
 for n in 1 2 3 4 5 6 7 8 9; do [ -x "/usr/libexec/vela/VELA-$n" ] || fail "VELA-$n is not installed"; done
 
@@ -174,6 +181,7 @@ say "removing it"
 remove_all
 ! installed vela || fail "vela is still installed"
 for f in "${package_files[@]}"; do [ ! -e "$f" ] || fail "$f is left after the removal"; done
-cmp -s "$work/before" <(package_list) || fail "the packages installed differ from before: $(diff "$work/before" <(package_list) | tr '\n' ' ')"
+left=$(comm -12 <(comm -13 "$work/before" "$work/after") <(package_list) | tr '\n' ' ')
+[ -z "$left" ] || fail "packages the installation added are left: $left"
 ! id "$user" >/dev/null 2>&1 && [ ! -e "$home" ] || fail "the user $user or $home is left"
 say "done: the machine is as it was"
