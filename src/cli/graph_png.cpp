@@ -79,8 +79,8 @@ std::string png_bytes(const GraphicsImage& image, int scale) {
 namespace vela::cli {
 
 std::string png_bytes(const GraphicsImage&, int) {
-  file_failure("--png: this vela was built without PNG output (libpng was not found); "
-               "install libpng-dev and build it again");
+  file_failure("--png: this vela was built without PNG output (libpng); "
+               "build it with libpng-dev installed");
 }
 
 }  // namespace vela::cli

@@ -76,8 +76,8 @@ TEST_F(Graph, PngOutputOfAToolWithoutLibpngSaysSoAndWritesNothing) {
   VelaRun r = run_vela({"graph", path("BOX1.GVR"), "--png", path("out.png")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "vela: --png: this vela was built without PNG output (libpng was not found); "
-            "install libpng-dev and build it again\n");
+            "vela: --png: this vela was built without PNG output (libpng); "
+            "build it with libpng-dev installed\n");
   EXPECT_FALSE(dir.exists("out.png"));
 }
 #endif
