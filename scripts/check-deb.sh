@@ -11,7 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The chart command run once (and whose first letters are completed).
+# The chart command run once, whose first two letters are also completed:
+# vela response until vela curves exists, then vela curves.
 chart_command=(vela response vented --fs 30 --qts .4 --vas 100 --vb 50 --fb 30 --ql 7)
 
 say() { echo "check-deb: $*"; }
