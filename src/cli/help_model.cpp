@@ -71,18 +71,23 @@ Option parse_option_label(std::string_view label) {
   return o;
 }
 
+// Option lines may be indented differently ("  -o, --output FILE" beside
+// "      --fs HZ"); a line indented to the text of the option above continues
+// that text, any other line beginning with a dash is the next option.
 void parse_options(const Lines& lines, std::vector<Option>& options) {
-  std::size_t option_indentation = indentation(lines.front());
+  std::size_t text_column = std::string_view::npos;
   for (std::string_view line : lines) {
-    bool starts_option = indentation(line) <= option_indentation && line.substr(indentation(line)).starts_with("-");
-    if (starts_option || options.empty()) {
-      auto [label, text] = split_term(line);
-      Option o = parse_option_label(label);
-      o.text = text;
-      options.push_back(std::move(o));
-    } else {
+    std::size_t start = indentation(line);
+    bool continues = !options.empty() && (start >= text_column || !line.substr(start).starts_with("-"));
+    if (continues) {
       append_text(options.back().text, trimmed(line));
+      continue;
     }
+    auto [label, text] = split_term(line);
+    Option o = parse_option_label(label);
+    o.text = text;
+    options.push_back(std::move(o));
+    text_column = text.empty() ? std::string_view::npos : line.find(text, start + label.size());
   }
 }
 

@@ -11,7 +11,8 @@ namespace {
 using namespace cli::help;
 
 // The forms a help text may take, some of which today's texts do not use
-// (short options, "--name=VALUE", a wrapped option text or usage line).
+// (short options beside long ones, "--name=VALUE", a wrapped option text or
+// usage line).
 const char* const fixture_top =
     "usage: vela COMMAND [ARGUMENTS]\n"
     "\n"
@@ -43,11 +44,11 @@ const char* const fixture_plot =
     "  table  aligned\n"
     "\n"
     "options:\n"
-    "  --fs HZ             driver resonance\n"
-    "  -o, --output FILE   where the curve goes, - for standard output;\n"
-    "                      an older file is replaced\n"
-    "  --scale=14|35|70    the scale\n"
-    "  -h, --help          show this help\n";
+    "  -o, --output FILE     where the curve goes, - for standard output;\n"
+    "                        an older file is replaced\n"
+    "      --fs HZ           driver resonance\n"
+    "      --scale=14|35|70  the scale\n"
+    "  -h, --help            show this help\n";
 
 Tool fixture_tool() {
   Tool tool;

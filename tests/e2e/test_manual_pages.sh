@@ -41,12 +41,12 @@ for command in $commands; do
 done
 printf '%s\n' "$page" | grep -qE '^EXIT STATUS' || fail "vela(1) has no EXIT STATUS"
 for option in $(options_of) ; do
-  printf '%s\n' "$page" | grep -qE -- "^ +$option( |$)" || fail "vela(1) lacks vela $option"
+  printf '%s\n' "$page" | grep -qE -- "^ +(-[a-z], )?$option( |,|$)" || fail "vela(1) lacks vela $option"
 done
 
 start=$(rendered vela-start)
 for option in $(options_of start); do
-  printf '%s\n' "$start" | grep -qE -- "^ +$option( |$)" || fail "vela-start(1) lacks $option"
+  printf '%s\n' "$start" | grep -qE -- "^ +(-[a-z], )?$option( |,|$)" || fail "vela-start(1) lacks $option"
 done
 for heading in KEYS "THE SUITE" "THE PROGRAM DIRECTORY" ENVIRONMENT; do
   printf '%s\n' "$start" | grep -qx "$heading" || fail "vela-start(1) has no $heading"
