@@ -1,0 +1,173 @@
+// Many models stored as one change: the import's way onto the disk.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/dos_names.h"
+#include "shared/driver_disk/driver_disk.h"
+#include "shared/driver_disk/stored_records.h"
+#include "shared/number_format.h"
+
+namespace vela::driver_disk {
+
+namespace {
+
+namespace fs = std::filesystem;
+using detail::count_of;
+using detail::parse_entry;
+using detail::parse_header;
+
+constexpr std::size_t record_size = static_cast<std::size_t>(model_record_length);
+constexpr std::size_t entry_size = static_cast<std::size_t>(brand_record_length);
+
+long file_number_of(const std::string& name) { return is_model_file_name(name) ? std::stol(name.substr(4)) : 0; }
+
+// Model files that no entry names with numbers above `highest`: what a
+// store killed after its new model files were in place and before the
+// directory named them left. Files the directory might still be meant to
+// name (numbers it has handed out) are left alone.
+void remove_unnamed_model_files(const fs::path& folder, long highest) {
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return;
+  std::vector<std::string> unnamed;
+  while (const dirent* e = ::readdir(d)) {
+    std::string name = dos::upper(e->d_name);
+    if (file_number_of(name) > highest) unnamed.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  for (const std::string& name : unnamed) {
+    struct stat st{};
+    if (::lstat((folder / name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink((folder / name).c_str());
+  }
+}
+
+// Model-file bytes made at least `size` long with what missing bytes read as.
+void pad_models(std::string& bytes, std::size_t size) {
+  const std::string& padding = model_padding();
+  while (bytes.size() < size) bytes.push_back(padding[bytes.size() % record_size]);
+}
+
+std::string number_at(const std::string& bytes, long k) {
+  return bytes.substr(static_cast<std::size_t>(k) * record_size, name_width);
+}
+
+}  // namespace
+
+StoreOutcome DriverDisk::store(const std::vector<BrandAdditions>& existing, const std::vector<BrandToAdd>& new_brands,
+                               NewFileWriter& files) {
+  StoreOutcome out;
+  require_directory();
+  const fs::path dir = folder();
+  require(files.folder() == dir, code::path_not_found);
+  FolderLock one_store(fs_, FolderLock::HostFolder{dir}, LockMode::exclusive);
+  {
+    // What a store killed after its journal was on the disk left undone.
+    RecordFile settling(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive);
+    NewFileWriter::finish_pending(fs_, dir);
+  }
+  RecordFile directory(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive);
+  NewFileWriter::remove_leftovers(dir);
+  const DirectoryHeader h = parse_header(directory);
+  std::string whole = directory.read_stored(1, directory.record_count());
+  whole.resize(std::max(whole.size(), static_cast<std::size_t>(h.brand_count + 1) * entry_size), ' ');
+  long highest = h.last_file_number;
+  std::unordered_set<std::string> names;
+  std::unordered_map<std::string, long> by_file;
+  for (long k = 1; k <= h.brand_count; ++k) {
+    BrandEntry e = parse_entry(whole.substr(static_cast<std::size_t>(k) * entry_size, entry_size));
+    highest = std::max(highest, file_number_of(e.file_name()));
+    names.insert(e.brand_name);
+    by_file.emplace(e.model_file_name, k);
+  }
+  if (dos::folder_part(location_) == location_) remove_unnamed_model_files(dir, highest);
+
+  std::vector<NewFileWriter::Placement> fresh, in_use;
+  std::deque<RecordFile> changed;  // locked until their new files replace them
+  for (const BrandAdditions& a : existing) {
+    auto at = by_file.find(fill(a.brand.file_name(), file_name_width));
+    if (at == by_file.end() || parse_entry(whole.substr(static_cast<std::size_t>(at->second) * entry_size,
+                                                        entry_size)).brand_name != a.brand.brand_name()) {
+      out.gone_brand = a.brand.brand_name();
+      return out;
+    }
+    require_model_file(a.brand.file_name());
+    RecordFile& models = changed.emplace_back(fs_, full_name(a.brand.file_name()), model_record_length,
+                                              LockMode::exclusive, model_padding());
+    if (models.identity() != a.brand.identity()) {
+      out.gone_brand = a.brand.brand_name();
+      return out;
+    }
+    long n = count_of(models);
+    std::string bytes = models.read_stored(1, models.record_count());
+    pad_models(bytes, static_cast<std::size_t>(n + 1) * record_size);
+    std::unordered_map<std::string, long> held;  // number -> k
+    for (long k = 1; k <= n; ++k) held.emplace(number_at(bytes, k), k);
+    bool changes = false;
+    for (std::size_t i = 0; i < a.replacing.count(); ++i) {
+      auto it = held.find(std::string(a.replacing.number(i)));
+      if (it == held.end()) {
+        out.held.push_back({StoreOutcome::Held::removed_meanwhile, a.brand.brand_name(), std::string(a.replacing.number(i))});
+        continue;
+      }
+      bytes.replace(static_cast<std::size_t>(it->second) * record_size, record_size, a.replacing.record(i));
+      ++out.replaced;
+      changes = true;
+    }
+    for (std::size_t i = 0; i < a.added.count(); ++i) {
+      std::string number(a.added.number(i));
+      if (!held.emplace(number, n + 1).second) {
+        out.held.push_back({StoreOutcome::Held::added_meanwhile, a.brand.brand_name(), number});
+        continue;
+      }
+      ++n;
+      pad_models(bytes, static_cast<std::size_t>(n) * record_size);
+      bytes.replace(static_cast<std::size_t>(n) * record_size, record_size, a.added.record(i));
+      ++out.added;
+      changes = true;
+    }
+    if (!changes) continue;
+    bytes.replace(0, record_size, encode_model_header(n));
+    in_use.push_back({files.write(std::move(bytes), models.permissions()), models.path()});
+  }
+
+  std::string entries;
+  std::vector<std::string> file_names;
+  std::vector<NewFileWriter::Ticket> new_files;
+  long number = highest;
+  for (const BrandToAdd& b : new_brands) {
+    std::string name = fill(b.name, name_width);
+    if (!names.insert(name).second) {
+      out.held.push_back({StoreOutcome::Held::brand_created_meanwhile, name, {}, static_cast<long>(b.models.count())});
+      continue;
+    }
+    file_names.push_back(model_file_name_for(++number));
+    entries += name + fill(file_names.back(), file_name_width);
+    new_files.push_back(b.model_file ? *b.model_file : files.write(encode_model_file(b.models)));
+    ++out.brands_created;
+    out.added += static_cast<long>(b.models.count());
+  }
+  if (!entries.empty()) {
+    std::vector<fs::path> targets = fs_.resolve_names(location_, file_names);
+    for (std::size_t j = 0; j < targets.size(); ++j) {
+      if (targets[j].parent_path() != dir) throw Error(code::path_not_found, targets[j].string());
+      fresh.push_back({new_files[j], targets[j]});
+    }
+    const long brands = h.brand_count + static_cast<long>(file_names.size());
+    const std::size_t offset = static_cast<std::size_t>(h.brand_count + 1) * entry_size;
+    whole.resize(std::max(whole.size(), offset + entries.size()), ' ');
+    whole.replace(offset, entries.size(), entries);
+    whole.replace(0, entry_size,
+                  encode_directory_header(number_text(static_cast<double>(brands)), std::to_string(number)));
+    in_use.push_back({files.write(std::move(whole), directory.permissions()), directory.path()});
+  }
+  files.put_in_place(fresh, in_use);
+  return out;
+}
+
+}  // namespace vela::driver_disk
