@@ -202,9 +202,11 @@ std::string model_file_name_for(long file_number);
 // ---- Access ----------------------------------------------------------------
 
 // The outcome of a change that re-checks under the lock what the user chose:
-// done; refused because another entry already holds the name; or nothing
-// done because the entry is no longer there (another copy removed it).
-enum class Change { done, duplicate, gone };
+// done; refused because another entry already holds the name; nothing done
+// because the entry is no longer there (another copy removed it), or
+// because the chosen brand's model file no longer is its brand's (another
+// copy removed the brand or replaced the disk).
+enum class Change { done, duplicate, gone, brand_gone };
 
 struct NewBrand {
   Change result = Change::done;  // done or duplicate
@@ -341,7 +343,8 @@ class DriverDisk {
   // The changes of a model screen to a chosen brand: as the changes by file
   // name above, but each first checks, under the locks, that the directory
   // still names the brand's model file under its name and that the file is
-  // the one chosen; otherwise nothing is written and the result is gone.
+  // the one chosen; otherwise nothing is written and the result is
+  // brand_gone.
   Change append_model(const ChosenBrand& brand, const ModelRecord& record);
   Change update_model(const ChosenBrand& brand, long k, std::string_view stored_number,
                       const ModelRecord& record);

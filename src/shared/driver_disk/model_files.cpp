@@ -141,10 +141,10 @@ Change DriverDisk::change_chosen(const ChosenBrand& brand, ChangeFn&& change) {
   RecordFile directory = open_directory(LockMode::shared);
   DirectoryHeader h = detail::parse_header(directory);
   long k = find_stored(directory, 2, h.brand_count, name_width, fill(brand.file_name(), file_name_width));
-  if (k == 0 || directory.read(k + 1).substr(0, name_width) != brand.brand_name()) return Change::gone;
+  if (k == 0 || directory.read(k + 1).substr(0, name_width) != brand.brand_name()) return Change::brand_gone;
   require_model_file(brand.file_name());
   RecordFile file(fs_, full_name(brand.file_name()), model_record_length, LockMode::exclusive, model_padding());
-  if (file.identity() != brand.identity()) return Change::gone;
+  if (file.identity() != brand.identity()) return Change::brand_gone;
   return change(file);
 }
 
