@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "platform/dos_names.h"
+#include "platform/end_signal.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/new_file_writer.h"
@@ -410,6 +418,87 @@ TEST_F(Files, LeftoversOfWritersThatNoLongerRunAreRemoved) {
   // The running writer's holder is kept (its temporary too, once written).
   for (const std::string& name : live)
     if (!before.count(name) && name.rfind(".NEW.", 0) == 0 && name.size() == 11) EXPECT_TRUE(after.count(name)) << name;
+}
+
+// Polls until thread `tid` of this process sleeps between two tries of a lock.
+void wait_until_sleeping(pid_t tid) {
+  for (;;) {
+    std::ifstream syscall("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    std::string number;
+    if (syscall >> number && (number == "35" || number == "230")) return;  // nanosleep, clock_nanosleep
+    std::this_thread::yield();
+  }
+}
+
+TEST_F(Files, AFileReplacedWhileItsLockIsAwaitedIsOpenedAnew) {
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;
+    std::string seen;
+    int code;
+  };
+  const Case cases[] = {
+      {"replaced whole", [&] { fs.write_all("FILE1", "new model file"); }, "new model file", 0},
+      {"removed", [&] { fs.remove("FILE1"); }, "", code::file_not_found},
+  };
+  for (const Case& c : cases) {
+    dir.write("FILE1", "old model file");
+    std::optional<RecordFile> holder;
+    holder.emplace(fs, "FILE1", 4, LockMode::exclusive);
+    std::string seen;
+    int code = 0;
+    std::atomic<pid_t> tid{0};
+    std::thread waiter([&] {
+      tid = ::gettid();
+      code = error_code_of([&] {
+        RecordFile waiting(fs, "FILE1", 4, LockMode::exclusive);
+        seen = waiting.read_stored(1, 4);
+      });
+    });
+    while (!tid) std::this_thread::yield();
+    wait_until_sleeping(tid);  // it waits for the old file's lock
+    c.meanwhile();
+    holder.reset();
+    waiter.join();
+    EXPECT_EQ(seen, c.seen) << c.what;
+    EXPECT_EQ(code, c.code) << c.what;
+  }
+}
+
+TEST_F(Files, AnEndSignalWhileALockIsAwaitedEndsTheProgramAtOnce) {
+  dir.write("BRAND.DAT", "x");
+  RecordFile holder(fs, "BRAND.DAT", 32, LockMode::exclusive);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // As a program of the suite takes its end signals.
+    struct sigaction end{};
+    end.sa_handler = [](int sig) { end_signal::note(sig); };
+    sigemptyset(&end.sa_mask);
+    ::sigaction(SIGTERM, &end, nullptr);
+    fs.set_lock_wait_ms(30000);
+    ssize_t ignored = ::write(ready[1], "r", 1);
+    (void)ignored;
+    try {
+      RecordFile waiting(fs, "BRAND.DAT", 32, LockMode::exclusive);
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  auto sent = std::chrono::steady_clock::now();
+  ::kill(child, SIGTERM);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  auto took = std::chrono::steady_clock::now() - sent;
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  EXPECT_LT(took, std::chrono::seconds(2));
 }
 
 TEST_F(Files, RewritingARecordKeepsTheRestOfTheFile) {
