@@ -26,9 +26,17 @@ DiskImport::Number DiskImport::number_of(std::string_view stored) {
 }
 
 void DiskImport::start_model_file(Brand& b) {
-  if (!b.is_new || b.model_file_started || b.added.empty()) return;
-  b.model_file_started = true;
-  b.model_file = model_files_.write(dd::encode_model_file(b.added));
+  if (b.model_file_started || (b.added.empty() && b.replacing.empty())) return;
+  if (b.is_new) {
+    b.model_file_started = true;
+    b.model_file = model_files_.write(dd::encode_model_file(b.added));
+  } else if (b.chosen) {
+    // Used by the store only while the file holds exactly these bytes.
+    b.model_file_started = true;
+    dd::StoreOutcome ignored;
+    dd::BrandAdditions now{*b.chosen, b.added, b.replacing, {}, {}};
+    b.model_file = model_files_.write(dd::with_models(b.checked_bytes, now, ignored), b.chosen->permissions());
+  }
 }
 
 namespace {
@@ -63,9 +71,10 @@ void DiskImport::load(Brand& b) {
     for (int tries = 0; tries < load_tries && !b.chosen; ++tries) {
       std::optional<dd::ChosenBrand> chosen = disk_.choose(b.entry);
       if (!chosen) break;
-      dd::ModelFile models(disk_, b.entry.file_name());
+      dd::ModelFile models(disk_, b.entry.file_name(), true);
       if (models.identity() != chosen->identity()) continue;
       for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(number_of(models.stored_number(k)), k);
+      b.checked_bytes = models.bytes();
       b.chosen = std::move(chosen);
     }
     // Gone since the import started: nothing is stored (see write).
@@ -90,7 +99,10 @@ std::string DiskImport::offer(const ImportedModel& m) {
     b.model_file.reset();
   } else if (auto on_disk = b.disk_models.find(number); on_disk != b.disk_models.end()) {
     if (!replace_) return already() + " (use --replace to replace it)";
-    b.replaced[on_disk->second] = m.record;
+    auto [at, added] = b.replaced_at.emplace(on_disk->second, b.replacing.count());
+    if (added) b.replacing.append(m.record);
+    else b.replacing.replace(at->second, m.record);
+    b.model_file.reset();
   } else {
     b.new_models.emplace(number, b.added.count());
     b.added.append(m.record);
@@ -113,9 +125,8 @@ ImportCounts DiskImport::write() {
       if (!b.added.empty()) new_brands.push_back({b.entry.brand_name, std::move(b.added), b.model_file});
       continue;
     }
-    if (b.added.empty() && b.replaced.empty()) continue;
-    dd::BrandAdditions& a = existing.emplace_back(dd::BrandAdditions{*b.chosen, std::move(b.added), {}});
-    for (const auto& [k, record] : b.replaced) a.replacing.append(record);
+    if (b.added.empty() && b.replacing.empty()) continue;
+    existing.push_back({*b.chosen, std::move(b.added), std::move(b.replacing), b.model_file, std::move(b.checked_bytes)});
   }
   if (existing.empty() && new_brands.empty()) return counts;
   dd::StoreOutcome out = disk_.store(existing, new_brands, model_files_);

@@ -14,7 +14,6 @@
 // end: an import that fails before leaves none of them.
 #include <array>
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -65,12 +64,15 @@ class DiskImport {
     bool loaded = false;
     std::string load_error;
     std::optional<driver_disk::ChosenBrand> chosen;  // the model file read
+    std::string checked_bytes;                        // its bytes as read
     std::unordered_map<Number, long, NumberHash> disk_models;         // number -> k on the disk
     std::unordered_map<Number, std::size_t, NumberHash> new_models;  // number -> index in added
     driver_disk::StoredModels added;
-    std::map<long, driver_disk::ModelRecord> replaced;  // k -> record
-    // A new brand's model file started with `added` as it stands now; it is
-    // started once at most before the end.
+    driver_disk::StoredModels replacing;
+    std::unordered_map<long, std::size_t> replaced_at;  // k on the disk -> index in replacing
+    // The brand's new model file started with the models as they stand now
+    // (for a brand of the disk, made from checked_bytes); it is started once
+    // at most before the end.
     std::optional<NewFileWriter::Ticket> model_file;
     bool model_file_started = false;
   };

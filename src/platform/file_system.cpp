@@ -490,6 +490,7 @@ HeldFile::HeldFile(const FileSystem& fs, std::string_view dos_name) {
     fail_errno(err, path);
   }
   identity_ = identity_of(st);
+  permissions_ = static_cast<unsigned>(st.st_mode & 07777);
 }
 
 HeldFile::~HeldFile() {

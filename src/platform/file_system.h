@@ -150,10 +150,13 @@ class HeldFile {
   HeldFile(const HeldFile&) = delete;
   HeldFile& operator=(const HeldFile&) = delete;
   const FileIdentity& identity() const { return identity_; }
+  // Its permission bits, for a file that is to take its place.
+  unsigned permissions() const { return permissions_; }
 
  private:
   int fd_ = -1;
   FileIdentity identity_;
+  unsigned permissions_ = 0;
 };
 
 // A file of fixed-length records, open for one operation. Opening a missing

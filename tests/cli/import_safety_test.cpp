@@ -165,6 +165,31 @@ TEST_F(ImportSafety, ABrandReplacedWhileAnImportReadsGetsNothingAndTheImportSays
   }
 }
 
+TEST_F(ImportSafety, ModelsAnotherCopyAddsMeanwhileStayAndTheirNumbersAreHeldBack) {
+  make_disk("brand,model\nxeno,x1\nyank,y1\n");
+  // XENO's new file is made once its rows end, while the rest is read.
+  dir.write("a.csv", "brand,model,fs\nxeno,x2,20\nxeno,x3,30\nyank,y2,40\n");
+  VelaProcess import({"drivers", "import", (dir / "a.csv").string(), "-", "--location", location()}, dir.path());
+  ASSERT_TRUE(import.wait_reading_input());
+  dd::DriverDisk d = disk();
+  dd::ModelRecord other;
+  other.model_number = dd::normalized_name("x3");
+  ASSERT_EQ(d.append_model("FILE1", other), dd::Change::done);
+  other.model_number = dd::normalized_name("x9");
+  ASSERT_EQ(d.append_model("FILE1", other), dd::Change::done);
+  import.finish_input("brand,model\n");
+  EXPECT_EQ(import.wait(), 1);
+  EXPECT_EQ(import.err(), "vela: " + location() + ": model X3 added to brand XENO meanwhile; not imported\n");
+  EXPECT_EQ(import.out(), "added 2, replaced 0, brands created 0, refused 1\n");
+  dd::ModelFile xeno(d, "FILE1");
+  ASSERT_EQ(xeno.count(), 4);
+  std::vector<std::string> numbers;
+  for (long k = 1; k <= 4; ++k) numbers.push_back(dd::trim_right(xeno.model_number(k)));
+  EXPECT_EQ(numbers, (std::vector<std::string>{"X1", "X3", "X9", "X2"}));
+  EXPECT_EQ(xeno.value(2, dd::Field::fs), 0.0f);  // the other copy's X3
+  EXPECT_EQ(dd::ModelFile(d, "FILE2").count(), 2);
+}
+
 // The disk as the programs read it: the directory and the model files its
 // entries name.
 std::map<std::string, std::string> named_files(const ProgramDir& dir, FileSystem& files) {

@@ -224,6 +224,7 @@ class ChosenBrand {
   const std::string& brand_name() const { return brand_name_; }  // 20 bytes
   const std::string& file_name() const { return file_name_; }    // trimmed
   const FileIdentity& identity() const { return file_->identity(); }
+  unsigned permissions() const { return file_->permissions(); }
 
  private:
   std::string brand_name_;
@@ -237,6 +238,11 @@ struct BrandAdditions {
   ChosenBrand brand;
   StoredModels added;
   StoredModels replacing;
+  // The model file's new bytes, when the writer was given them ahead of the
+  // store (with_models of `checked_bytes`, the whole file as it was read):
+  // used as they are if the file still holds exactly those bytes.
+  std::optional<NewFileWriter::Ticket> model_file;
+  std::string checked_bytes;
 };
 // A brand to create with its models.
 struct BrandToAdd {
@@ -263,6 +269,14 @@ struct StoreOutcome {
   };
   std::vector<HeldBack> held;
 };
+
+// The bytes of a whole model file with `additions.replacing` written over
+// its models of the same numbers and `additions.added` appended after its
+// count, the count raised and the bytes after the new end kept. What cannot
+// be done (a number to replace that the file lacks, one to add that it
+// holds) is left out and listed in out.held; the models stored are counted
+// in out.added and out.replaced.
+std::string with_models(std::string bytes, const BrandAdditions& additions, StoreOutcome& out);
 
 // The driver data disk at a location prefix ("", "A:", "DRIVERS\", ...).
 // Every name given to a model-file operation is checked first and may be
@@ -387,8 +401,9 @@ class DriverDisk {
 // fast way through a brand's models.
 class ModelFile {
  public:
-  // Requires the file (53) after checking its name (64).
-  ModelFile(DriverDisk& disk, std::string_view file_name);
+  // Requires the file (53) after checking its name (64). `whole` reads the
+  // bytes after the counted records too.
+  ModelFile(DriverDisk& disk, std::string_view file_name, bool whole = false);
   long count() const { return count_; }
   // Model k, 1 to count().
   ModelRecord record(long k) const;
@@ -401,8 +416,9 @@ class ModelFile {
   // The bytes of model k's record as the file holds them (fewer than 154
   // when the file ends inside it).
   std::string_view stored(long k) const;
-  // The file that was read.
+  // The file that was read, and its bytes as read.
   const FileIdentity& identity() const { return identity_; }
+  const std::string& bytes() const { return bytes_; }
 
  private:
   std::string bytes_;

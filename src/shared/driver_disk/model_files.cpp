@@ -161,12 +161,12 @@ Change DriverDisk::delete_model(const ChosenBrand& brand, long k, std::string_vi
   return change_chosen(brand, [&](RecordFile& file) { return delete_from(file, k, stored_number); });
 }
 
-ModelFile::ModelFile(DriverDisk& disk, std::string_view file_name) {
+ModelFile::ModelFile(DriverDisk& disk, std::string_view file_name, bool whole) {
   disk.require_model_file(file_name);
   RecordFile file(disk.files(), disk.full_name(trim_right(file_name)), model_record_length, LockMode::shared,
                   model_padding());
   count_ = count_of(file);
-  bytes_ = file.read_stored(1, count_ + 1);
+  bytes_ = file.read_stored(1, whole ? file.record_count() : count_ + 1);
   identity_ = file.identity();
 }
 

@@ -19,7 +19,6 @@ namespace vela::driver_disk {
 namespace {
 
 namespace fs = std::filesystem;
-using detail::count_of;
 using detail::parse_entry;
 using detail::parse_header;
 
@@ -58,6 +57,42 @@ std::string number_at(const std::string& bytes, long k) {
 }
 
 }  // namespace
+
+std::string with_models(std::string bytes, const BrandAdditions& a, StoreOutcome& out) {
+  long n = 0;
+  {
+    // The count as the file's reader takes it: bounded by the records held.
+    const long held_records = static_cast<long>((bytes.size() + record_size - 1) / record_size);
+    float stored = bytes.size() >= 24 ? mbf_value(std::string_view(bytes).substr(20, 4)) : 0.0f;
+    n = bounded_count(static_cast<double>(stored), std::max(0L, held_records - 1));
+    require_countable(n, model_record_length);
+  }
+  pad_models(bytes, static_cast<std::size_t>(n + 1) * record_size);
+  std::unordered_map<std::string, long> held;  // number -> k
+  for (long k = 1; k <= n; ++k) held.emplace(number_at(bytes, k), k);
+  for (std::size_t i = 0; i < a.replacing.count(); ++i) {
+    auto it = held.find(std::string(a.replacing.number(i)));
+    if (it == held.end()) {
+      out.held.push_back({StoreOutcome::Held::removed_meanwhile, a.brand.brand_name(), std::string(a.replacing.number(i))});
+      continue;
+    }
+    bytes.replace(static_cast<std::size_t>(it->second) * record_size, record_size, a.replacing.record(i));
+    ++out.replaced;
+  }
+  for (std::size_t i = 0; i < a.added.count(); ++i) {
+    std::string number(a.added.number(i));
+    if (!held.emplace(number, n + 1).second) {
+      out.held.push_back({StoreOutcome::Held::added_meanwhile, a.brand.brand_name(), number});
+      continue;
+    }
+    ++n;
+    pad_models(bytes, static_cast<std::size_t>(n + 1) * record_size);
+    bytes.replace(static_cast<std::size_t>(n) * record_size, record_size, a.added.record(i));
+    ++out.added;
+  }
+  bytes.replace(0, record_size, encode_model_header(n));
+  return bytes;
+}
 
 StoreOutcome DriverDisk::store(const std::vector<BrandAdditions>& existing, const std::vector<BrandToAdd>& new_brands,
                                NewFileWriter& files) {
@@ -103,36 +138,17 @@ StoreOutcome DriverDisk::store(const std::vector<BrandAdditions>& existing, cons
       out.gone_brand = a.brand.brand_name();
       return out;
     }
-    long n = count_of(models);
     std::string bytes = models.read_stored(1, models.record_count());
-    pad_models(bytes, static_cast<std::size_t>(n + 1) * record_size);
-    std::unordered_map<std::string, long> held;  // number -> k
-    for (long k = 1; k <= n; ++k) held.emplace(number_at(bytes, k), k);
-    bool changes = false;
-    for (std::size_t i = 0; i < a.replacing.count(); ++i) {
-      auto it = held.find(std::string(a.replacing.number(i)));
-      if (it == held.end()) {
-        out.held.push_back({StoreOutcome::Held::removed_meanwhile, a.brand.brand_name(), std::string(a.replacing.number(i))});
-        continue;
-      }
-      bytes.replace(static_cast<std::size_t>(it->second) * record_size, record_size, a.replacing.record(i));
-      ++out.replaced;
-      changes = true;
+    if (a.model_file && bytes == a.checked_bytes) {
+      // Unchanged since it was read: the new file made then is the one.
+      out.added += static_cast<long>(a.added.count());
+      out.replaced += static_cast<long>(a.replacing.count());
+      in_use.push_back({*a.model_file, models.path()});
+      continue;
     }
-    for (std::size_t i = 0; i < a.added.count(); ++i) {
-      std::string number(a.added.number(i));
-      if (!held.emplace(number, n + 1).second) {
-        out.held.push_back({StoreOutcome::Held::added_meanwhile, a.brand.brand_name(), number});
-        continue;
-      }
-      ++n;
-      pad_models(bytes, static_cast<std::size_t>(n) * record_size);
-      bytes.replace(static_cast<std::size_t>(n) * record_size, record_size, a.added.record(i));
-      ++out.added;
-      changes = true;
-    }
-    if (!changes) continue;
-    bytes.replace(0, record_size, encode_model_header(n));
+    const long stored_before = out.added + out.replaced;
+    bytes = with_models(std::move(bytes), a, out);
+    if (out.added + out.replaced == stored_before) continue;
     in_use.push_back({files.write(std::move(bytes), models.permissions()), models.path()});
   }
 
