@@ -49,11 +49,22 @@ void remove_unnamed_model_files(const fs::path& folder, long highest) {
 // Model-file bytes made at least `size` long with what missing bytes read as.
 void pad_models(std::string& bytes, std::size_t size) {
   const std::string& padding = model_padding();
-  while (bytes.size() < size) bytes.push_back(padding[bytes.size() % record_size]);
+  while (bytes.size() < size) {
+    std::size_t offset = bytes.size() % record_size;
+    bytes.append(padding, offset, std::min(record_size - offset, size - bytes.size()));
+  }
 }
 
-std::string number_at(const std::string& bytes, long k) {
-  return bytes.substr(static_cast<std::size_t>(k) * record_size, name_width);
+// Record k (from 0) of a model file's bytes becomes `record`.
+void put_record(std::string& bytes, long k, std::string_view record) {
+  const std::size_t at = static_cast<std::size_t>(k) * record_size;
+  if (at >= bytes.size()) {
+    pad_models(bytes, at);
+    bytes.append(record);
+  } else {
+    pad_models(bytes, at + record_size);
+    bytes.replace(at, record_size, record);
+  }
 }
 
 }  // namespace
@@ -68,26 +79,29 @@ std::string with_models(std::string bytes, const BrandAdditions& a, StoreOutcome
     require_countable(n, model_record_length);
   }
   pad_models(bytes, static_cast<std::size_t>(n + 1) * record_size);
-  std::unordered_map<std::string, long> held;  // number -> k
-  for (long k = 1; k <= n; ++k) held.emplace(number_at(bytes, k), k);
+  // Room for every new record, so that the numbers can be looked up where
+  // they stand (a replacing record keeps its number).
+  bytes.reserve(std::max(bytes.size(), static_cast<std::size_t>(n + 1) * record_size + a.added.bytes().size()));
+  std::unordered_map<std::string_view, long> held;  // number -> k
+  held.reserve(static_cast<std::size_t>(n) + a.added.count());
+  auto number_at = [&](long k) { return std::string_view(bytes).substr(static_cast<std::size_t>(k) * record_size, name_width); };
+  for (long k = 1; k <= n; ++k) held.emplace(number_at(k), k);
   for (std::size_t i = 0; i < a.replacing.count(); ++i) {
-    auto it = held.find(std::string(a.replacing.number(i)));
+    auto it = held.find(a.replacing.number(i));
     if (it == held.end()) {
       out.held.push_back({StoreOutcome::Held::removed_meanwhile, a.brand.brand_name(), std::string(a.replacing.number(i))});
       continue;
     }
-    bytes.replace(static_cast<std::size_t>(it->second) * record_size, record_size, a.replacing.record(i));
+    put_record(bytes, it->second, a.replacing.record(i));
     ++out.replaced;
   }
   for (std::size_t i = 0; i < a.added.count(); ++i) {
-    std::string number(a.added.number(i));
-    if (!held.emplace(number, n + 1).second) {
-      out.held.push_back({StoreOutcome::Held::added_meanwhile, a.brand.brand_name(), number});
+    if (held.count(a.added.number(i))) {
+      out.held.push_back({StoreOutcome::Held::added_meanwhile, a.brand.brand_name(), std::string(a.added.number(i))});
       continue;
     }
-    ++n;
-    pad_models(bytes, static_cast<std::size_t>(n + 1) * record_size);
-    bytes.replace(static_cast<std::size_t>(n) * record_size, record_size, a.added.record(i));
+    put_record(bytes, ++n, a.added.record(i));
+    held.emplace(number_at(n), n);
     ++out.added;
   }
   bytes.replace(0, record_size, encode_model_header(n));
