@@ -95,9 +95,8 @@ Axis value_axis(const Chart& chart) {
     const double pad = std::max(1.0, std::abs(high) * 0.1);
     low -= pad, high += pad;
   }
-  // A little room above and below, so that no curve runs along the frame.
-  const double room = (high - low) * 0.02;
-  low -= room, high += room;
+  // A little room above, so that no curve runs along the top of the frame.
+  high += (high - low) * 0.02;
   const double step = nice_step((high - low) / 6);
   a.low = std::floor(low / step + 1e-9) * step;
   a.high = std::ceil(high / step - 1e-9) * step;

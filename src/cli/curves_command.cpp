@@ -87,7 +87,7 @@ Model model_of(const CurvesDesign& cd, const ParsedOptions& o) {
   try {
     Model m(cd.design);
     if (m.port_length() && *m.port_length() <= 0 && o.has("port-diameter"))
-      usage_failure("--port-diameter " + *o.get("port-diameter") + ": too wide a port to tune this box to " +
+      usage_failure("--port-diameter " + *o.get("port-diameter") + ": too narrow a port to tune this box to " +
                     number_text(*m.fb()) + " Hz (its length would be " + number_text(*m.port_length()) + " cm)");
     return m;
   } catch (const analysis::DesignError& e) {
