@@ -3,11 +3,13 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
 #include "cli/chart.h"
 #include "cli/chart_axes.h"
+#include "cli/graph_png.h"
 
 namespace vela::cli {
 
@@ -186,8 +188,22 @@ std::string chart_file(const std::string& heading, const std::vector<Chart>& cha
   Context cr = context_of(s.get());
   draw_page(cr.get(), heading, charts, columns);
   cairo_surface_flush(s.get());
-  check(cairo_surface_write_to_png_stream(s.get(), append_bytes, &out));
-  return out;
+  // Each pixel of the surface is 32 bits of x, red, green and blue.
+  const int w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
+  const int stride = cairo_image_surface_get_stride(s.get());
+  const unsigned char* data = cairo_image_surface_get_data(s.get());
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+  std::uint8_t* to = rgb.data();
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = row[x];
+      *to++ = static_cast<std::uint8_t>(p >> 16);
+      *to++ = static_cast<std::uint8_t>(p >> 8);
+      *to++ = static_cast<std::uint8_t>(p);
+    }
+  }
+  return png_rgb_bytes(w, h, rgb);
 }
 
 GraphicsImage chart_screen(const std::string& heading, const Chart& chart, const std::string& footer) {
