@@ -23,16 +23,7 @@ else
 fi
 
 design="vented --fs 30 --qes .45 --qms 3.6 --vas 100 --re 6 --sd .05 --xmax 5 --pe 100 --le 1 --vb 50 --fb 30 --port-diameter 100 --ql 7 --qp 50"
-now_us() { echo $(( $(date +%s%N) / 1000 )); }
-time_us() {
-  local start end
-  start=$(now_us)
-  eval "$1"
-  end=$(now_us)
-  echo $(( end - start ))
-}
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-best() { sort -n | head -1; }
+source "$root/bench/timing.sh"
 
 names="start response table four one"
 for name in $names; do : >"$work/$name.us"; done
