@@ -99,8 +99,18 @@ analysis::Driver driver_of(const ParsedOptions& o, std::string& name) {
   }
   for (const DriverField& f : driver_fields)
     if (auto v = number_option(o, f.option)) driver.*f.value = *v;
-  // Qts serves to derive a missing Qes or Qms; given with both, it must
-  // agree with them.
+  // Qts serves to derive a missing Qes or Qms, and must lie below the one
+  // given; given with both, it must agree with them.
+  if (driver.qts && (driver.qes.has_value() != driver.qms.has_value())) {
+    const double given = driver.qes ? *driver.qes : *driver.qms;
+    if (*driver.qts >= given) {
+      char text[120];
+      std::snprintf(text, sizeof text, "--qts %g: must be below %s (%g)", *driver.qts, driver.qes ? "Qes" : "Qms",
+                    given);
+      usage_failure(text);
+    }
+  }
+  // Given with both Qes and Qms, it must agree with them.
   if (o.has("qts") && driver.qes && driver.qms) {
     if (!o.has("qes") || !o.has("qms"))
       usage_failure("--qts: the driver has Qes and Qms, which give its Qts; give --qes or --qms instead");

@@ -139,6 +139,8 @@ TEST(Curves, Refusals) {
        "the design lacks Re (--re)"},
       {{"curves", "sealed", "--fs", "30", "--qts", ".4", "--vas", "100", "--re", "6", "--vb", "50"},
        "the design lacks Qes (--qes, or --qts with --qms), Qms (--qms, or --qts with --qes)"},
+      {{"curves", "sealed", "--fs", "30", "--qts", ".5", "--qes", ".45", "--vas", "100", "--re", "6", "--vb", "50"},
+       "--qts 0.5: must be below Qes (0.45)"},
       {args({"sealed", "--vb", "50", "--qts", ".3"}),
        "--qts 0.3 does not agree with --qes and --qms (they give 0.4): give two of the three"},
       {args({"sealed", "--vb", "50", "--volts", "2", "--watts", "1"}), "--watts sets the voltage: give it or --volts, not both"},
