@@ -193,10 +193,10 @@ int show(const CurvesDesign& cd, const Model& m, std::vector<Quantity> curves, s
 }  // namespace
 
 int run_curves(const Context& c) {
-  const std::span<const OptionSpec> specs = curves_option_specs();
-  ParsedOptions o = parse_options(c.args, specs);
+  const std::span<const OptionSpec> known = curves_parser_options();
+  ParsedOptions o = parse_options(c.args, known);
   if (o.has("help")) {
-    c.out << help_text << "options:\n" << option_help(specs);
+    c.out << help_text << "options:\n" << option_help(known);
     return status_ok;
   }
   std::optional<BoxType> type;

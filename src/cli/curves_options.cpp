@@ -70,15 +70,15 @@ std::string range_text(const CurvesOption& t) {
          bound_text(t.high);
 }
 
-struct Specs {
+struct ParserOptions {
   std::deque<std::string> helps;
-  std::vector<OptionSpec> specs;
-  Specs() {
+  std::vector<OptionSpec> list;
+  ParserOptions() {
     for (const CurvesOption& t : table) {
       std::string help(t.help);
       if (t.kind == K::number || t.kind == K::whole) help += ", " + range_text(t);
       helps.push_back(std::move(help));
-      specs.push_back({t.name, t.value_name, helps.back()});
+      list.push_back({t.name, t.value_name, helps.back()});
     }
   }
 };
@@ -93,9 +93,9 @@ const CurvesOption& option_of(std::string_view name) {
 
 std::span<const CurvesOption> curves_options() { return table; }
 
-std::span<const OptionSpec> curves_option_specs() {
-  static const Specs specs;
-  return specs.specs;
+std::span<const OptionSpec> curves_parser_options() {
+  static const ParserOptions options;
+  return options.list;
 }
 
 std::optional<double> number_option(const ParsedOptions& o, std::string_view name) {

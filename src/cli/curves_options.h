@@ -1,6 +1,6 @@
 #pragma once
 // The options of vela curves: one table holding each option's name, value,
-// help and range, from which the parser's specs, the help text and the
+// help and range, from which the parser's option list, the help text and the
 // range checks all come.
 #include <optional>
 #include <span>
@@ -21,8 +21,8 @@ struct CurvesOption {
 };
 
 std::span<const CurvesOption> curves_options();
-// The table as the parser's specs, each help with its range.
-std::span<const OptionSpec> curves_option_specs();
+// The table as the parser's option list, each help with its range.
+std::span<const OptionSpec> curves_parser_options();
 
 // A number option's value, checked against its range: nothing when the
 // option is not given; a usage failure naming it when its text is not a
