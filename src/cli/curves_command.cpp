@@ -146,7 +146,7 @@ void report_empty_columns(const Context& c, const Model& m) {
       std::string& list = columns[v];
       list += (list.empty() ? "" : ", ") + std::string(analysis::info(static_cast<Quantity>(i)).column);
     }
-  for (const auto& [v, list] : columns) c.report("no " + missing_text(v) + ": " + list + " left empty");
+  for (const auto& [v, list] : columns) c.report("without " + missing_text(v) + ": " + list + " left empty");
 }
 
 void print_table(const Context& c, const Model& m, const std::vector<double>& hz, bool table) {

@@ -80,9 +80,9 @@ TEST(Curves, MissingValuesLeaveTheirColumnsEmpty) {
   VelaRun r = run_vela(args({"sealed", "--vb", "50", "--from", "20", "--to", "40", "--points", "2"}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err,
-            "vela: no Sd (--sd): excursion_mm, max_spl_db, max_power_w left empty\n"
-            "vela: no Xmax (--xmax): max_spl_db, max_power_w left empty\n"
-            "vela: no Pe (--pe): max_spl_db, max_power_w left empty\n");
+            "vela: without Sd (--sd): excursion_mm, max_spl_db, max_power_w left empty\n"
+            "vela: without Xmax (--xmax): max_spl_db, max_power_w left empty\n"
+            "vela: without Pe (--pe): max_spl_db, max_power_w left empty\n");
   auto rows = cli::csv::rows_of(r.out);
   ASSERT_EQ(rows.size(), 3u);
   for (int col : {4, 5, 6, 9, 10}) EXPECT_EQ(rows[1][static_cast<std::size_t>(col)], "") << col;
@@ -187,7 +187,7 @@ TEST(Curves, DriverFromADriverDataDisk) {
   // Without Sd the excursion is empty and named; --sd fills it in.
   VelaRun r = run_vela({"curves", "sealed", "--driver", "AUDIO/ONE/W-8/4", "--location", disk, "--vb", "50"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "vela: no Sd (--sd): excursion_mm, max_spl_db, max_power_w left empty");
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "vela: without Sd (--sd): excursion_mm, max_spl_db, max_power_w left empty");
   r = run_vela({"curves", "sealed", "--driver", "AUDIO/ONE/W-8/4", "--location", disk, "--vb", "50", "--sd", "0.05",
                 "--summary"});
   EXPECT_EQ(r.out, typed.out);
