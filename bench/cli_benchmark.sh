@@ -64,17 +64,7 @@ for c in $cases; do
   else (cd "$work/result_$name" && ls | grep -v '^BRAND.DAT$') >"$work/names_$name"; fi
 done
 
-now_us() { echo $(( $(date +%s%N) / 1000 )); }
-# Microseconds a shell command takes.
-time_us() {
-  local start end
-  start=$(now_us)
-  eval "$1"
-  end=$(now_us)
-  echo $(( end - start ))
-}
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-best() { sort -n | head -1; }
+source "$root/bench/timing.sh"
 
 for ((i = 0; i < rounds; i++)); do
   for c in $cases; do
