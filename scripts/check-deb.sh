@@ -11,9 +11,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The chart command run once, whose first two letters are also completed:
-# vela response until vela curves exists, then vela curves.
-chart_command=(vela response vented --fs 30 --qts .4 --vas 100 --vb 50 --fb 30 --ql 7)
+# The chart command run once (it writes chart.png), whose first two letters
+# are also completed.
+chart_command=(vela curves vented --fs 30 --qes .45 --qms 3.6 --vas 100 --re 6 --sd .05 --xmax 5 --pe 100
+  --vb 50 --fb 30 --port-diameter 100 --png chart.png)
 
 say() { echo "check-deb: $*"; }
 fail() {
@@ -80,7 +81,7 @@ say "package $(basename "$deb"): $(dpkg-deb -f "$deb" Package) $(dpkg-deb -f "$d
 version=$(dpkg-deb -f "$deb" Version)
 depends=$(dpkg-deb -f "$deb" Depends)
 say "depends on: $depends"
-for library in libc6 libstdc++6 libncursesw6 libpng16-16; do
+for library in libc6 libstdc++6 libncursesw6 libpng16-16 libcairo2; do
   [[ ",$depends," == *", $library "* || ",$depends," == *",$library "* ]] || fail "the package does not depend on $library"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
@@ -150,9 +151,9 @@ for _ in $(seq 50); do user_tmux has-session -t check 2>/dev/null || break; slee
 ! user_tmux has-session -t check 2>/dev/null || fail "the suite did not end on the quit screen's Enter"
 say "  vela start: the banner, the main menu and the quit screen with version $version"
 
-rows=$(cd "$home" && as_user "${chart_command[@]}" | wc -l) || fail "${chart_command[*]} failed"
-[ "$rows" -gt 1 ] || fail "${chart_command[*]} wrote nothing"
-say "  ${chart_command[*]}: $rows lines"
+(cd "$home" && as_user "${chart_command[@]}") || fail "${chart_command[*]} failed"
+[ "$(head -c 8 "$home/chart.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "chart.png is no PNG file"
+say "  ${chart_command[*]}: a PNG chart of $(stat -c %s "$home/chart.png") bytes"
 
 command=${chart_command[1]}
 completed=$(as_user bash --norc --noprofile -c '

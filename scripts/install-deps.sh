@@ -6,18 +6,23 @@ set -euo pipefail
 # Usage: install-deps.sh [--test | --deb | --deb-check | --fuzz]
 #   without an option: what building and running the programs and the vela
 #   tool needs (ncurses-term: the descriptions of terminals beyond the basic
-#   ones); vela's PNG output needs libpng-dev besides
-#   --test adds what the tests need: GoogleTest, libpng-dev (the PNG output
-#   is tested), tmux and procps (the end-to-end tests), bash-completion and
-#   zsh (the completion tests), man-db (the manual pages are rendered)
-#   --deb adds what make deb needs: libpng-dev, dpkg-dev (dpkg-shlibdeps
-#   finds the package's dependencies) and file
+#   ones); vela's PNG output needs libpng-dev and the charts of vela curves
+#   libcairo2-dev besides (without them it is built without those outputs)
+#   --test adds what the tests need: GoogleTest, libpng-dev, libcairo2-dev
+#   and fonts-dejavu-core (the PNG pictures and the charts are tested), tmux
+#   and procps (the end-to-end tests), bash-completion and zsh (the
+#   completion tests), man-db (the manual pages are rendered)
+#   --deb adds what make deb needs: libpng-dev and libcairo2-dev, dpkg-dev
+#   (dpkg-shlibdeps finds the package's dependencies) and file
 #   --deb-check is what scripts/check-deb.sh needs beside the package
 #   --fuzz adds what the fuzz targets need
 packages=(cmake g++ make libncurses-dev ncurses-term)
 case "${1:-}" in
-  --test) packages+=(libgtest-dev libgmock-dev libpng-dev tmux procps bash-completion zsh man-db) ;;
-  --deb) packages+=(libpng-dev dpkg-dev file) ;;
+  --test)
+    packages+=(libgtest-dev libgmock-dev libpng-dev libcairo2-dev fonts-dejavu-core tmux procps bash-completion zsh
+      man-db)
+    ;;
+  --deb) packages+=(libpng-dev libcairo2-dev dpkg-dev file) ;;
   --deb-check) packages=(tmux bash-completion man-db) ;;
   # clang with libFuzzer and the sanitizer runtimes; llvm for readable traces.
   --fuzz) packages+=(clang libclang-rt-dev llvm) ;;

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "cli/command_line.h"
@@ -12,6 +11,7 @@
 #include "cli/csv.h"
 #include "cli/driver_csv.h"
 #include "cli/driver_import.h"
+#include "cli/driver_location.h"
 #include "cli/messages.h"
 #include "cli/wdr.h"
 #include "platform/error.h"
@@ -25,13 +25,13 @@ namespace dd = driver_disk;
 
 namespace {
 
-constexpr OptionSpec location_option{"location", "DIR", "the folder of the driver data disk"};
 constexpr OptionSpec list_options[] = {location_option};
 constexpr OptionSpec import_options[] = {
     location_option, {"replace", "", "replace a model that is already in its brand"}};
 
-// Import files up to this size are read whole.
+// Import files, and standard input, up to this size are read whole.
 constexpr std::size_t import_file_limit = std::size_t{512} << 20;
+const std::string too_large = "larger than 512 MB, the most an import reads from one file";
 // More files than this get a progress line.
 constexpr std::size_t progress_from = 300;
 // Output is handed on in pieces of about this size.
@@ -53,27 +53,6 @@ const char* const help_text =
     "        file is reported and skipped, and the status is then 1\n"
     "init    makes an empty driver data disk in an existing folder\n"
     "\n";
-
-struct Disk {
-  FileSystem files;
-  dd::DriverDisk disk;
-  std::string where;
-  explicit Disk(const std::string& dir) : files(dir), disk(files, ""), where(dir) {}
-};
-
-// The folder must exist; the disk's brand directory is checked by its users.
-std::string location_of(const ParsedOptions& o) {
-  const std::string& dir = o.require("location");
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) file_failure("location " + dir + ": no such folder");
-  return dir;
-}
-
-void require_disk(Disk& d) {
-  if (!d.files.exists(dd::brand_file))
-    file_failure(d.where + ": no driver data disk here (" + std::string(dd::brand_file) +
-                 " is missing; vela drivers init makes one)");
-}
 
 class Output {
  public:
@@ -143,11 +122,23 @@ bool is_wdr(const std::string& name) {
   return ext == ".wdr";
 }
 
+// Standard input read to its end, refused once it passes the limit.
+std::string read_standard_input(std::istream& in) {
+  std::string text;
+  char piece[65536];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > import_file_limit) file_failure("standard input: " + too_large);
+  }
+  return text;
+}
+
 std::string read_input(const Context& c, const std::string& name) {
-  if (name == "-") return std::string(std::istreambuf_iterator<char>(c.in), {});
+  if (name == "-") return read_standard_input(c.in);
   try {
     return path_files::read(name, import_file_limit);
   } catch (const Error& e) {
+    if (e.code() == code::out_of_memory) file_failure(name + ": " + too_large);
     file_failure(error_text(name, e));
   }
 }
@@ -224,11 +215,20 @@ int import_models(const Context& c, const ParsedOptions& o) {
   }
   ImportCounts counts;
   try {
-    FolderLock one_import_at_a_time(d.files, "", LockMode::exclusive);
     counts = import.write();
   } catch (const Error& e) {
-    file_failure(error_text(d.where, e));
+    // Past its journal an import is finished by the next use of the disk.
+    bool journaled = false;
+    try {
+      journaled = NewFileWriter::pending(d.disk.folder());
+    } catch (const Error&) {
+    }
+    file_failure(error_text(d.where, e) +
+                 (journaled ? "; the next use of the disk completes the import" : "; nothing imported"));
   }
+  if (counts.gone_brand)
+    file_failure(d.where + ": brand " + *counts.gone_brand +
+                 " no longer in Directory (another copy changed the disk meanwhile); nothing imported");
   for (const std::string& conflict : counts.conflicts) c.report(d.where + ": " + conflict);
   refused += static_cast<long>(counts.conflicts.size());
   c.out << "added " << counts.added << ", replaced " << counts.replaced << ", brands created "

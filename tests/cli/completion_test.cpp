@@ -25,8 +25,14 @@ std::string words_of(const std::string& answer) {
 TEST(Completion, CandidatesOfTheRealTool) {
   const cli::help::Tool tool = cli::help::read_tool();
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{""}, "response graph drivers start --help --version"},
+      {{""}, "response curves graph drivers start --help --version"},
       {{"re"}, "response"},
+      {{"cu"}, "curves"},
+      // The box types of a usage line's first word "sealed|vented|pr|bandpass".
+      {{"curves", ""}, "sealed vented pr bandpass"},
+      {{"curves", "b"}, "bandpass"},
+      {{"curves", "pr", "--pr-m"}, "--pr-mmd --pr-madd"},
+      {{"curves", "pr", "--png", ""}, ":files"},
       {{"--"}, "--help --version"},
       {{"response", ""}, "sealed vented"},
       {{"response", "v"}, "vented"},

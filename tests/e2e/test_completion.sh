@@ -24,6 +24,8 @@ complete_line() {
 # spacing, so a listed candidate is looked for alone).
 common_cases() {
   complete_line "vela re" "vela response"
+  complete_line "vela cu" "vela curves"
+  complete_line "vela curves ba" "vela curves bandpass"
   complete_line "vela d" "vela drivers"
   complete_line "vela response sealed --fo" "vela response sealed --format"
   complete_line "vela response sealed --format t" "vela response sealed --format table"
