@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "platform/error.h"
 #include "shared/error_screen.h"
 
@@ -72,8 +73,13 @@ std::string DiskImport::offer(const ImportedModel& m) {
   if (!b.load_error.empty()) return b.load_error;
   const Number number = number_of(m.record.model_number);
   auto already = [&] {
-    return "model " + dd::trim_right(m.record.model_number) + " already in brand " + dd::trim_right(b.brand_name);
+    return "model " + csv_text(m.record.model_number) + " already in brand " + csv_text(b.brand_name);
   };
+  // A name cut to fit is not taken for another model's.
+  if (!m.long_model.empty() && (b.new_models.count(number) || b.disk_models.count(number)))
+    return "model " + cp437::to_utf8(m.long_model) + " cut to " + std::to_string(dd::name_width) +
+           " characters is " + csv_text(m.record.model_number) + ", which brand " + csv_text(b.brand_name) +
+           " already holds";
   if (auto it = b.new_models.find(number); it != b.new_models.end()) {
     if (!replace_) return already() + " (earlier in this import)";
     b.added.replace(it->second, m.record);

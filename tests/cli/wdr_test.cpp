@@ -95,7 +95,7 @@ TEST(Wdr, OlderFilesInLatin1AndLongCommentsAreTaken) {
   ASSERT_EQ(r.error, "");  // keys of other sections are not read
   EXPECT_EQ(r.model.brand_name, dd::fill("M\x81LLER", 20));  // u umlaut in code page 437
   EXPECT_EQ(r.model.record.comments, std::string(66, 'c'));
-  EXPECT_EQ(r.notes, std::vector<std::string>{"Comment cut to 66 characters"});
+  EXPECT_EQ(r.model.notes, std::vector<std::string>{"Comment: cut to 66 characters"});
 }
 
 TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/cp437.h"
 #include "shared/driver_disk/driver_disk.h"
 #include "shared/driver_disk/find_stored.h"
 #include "shared/number_format.h"
@@ -26,8 +27,7 @@ std::string trim_right(std::string_view text) {
 
 std::string normalized_name(std::string_view typed) {
   std::string out = fill(typed, name_width);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = static_cast<char>(cp437::upper(static_cast<std::uint8_t>(c)));
   return out;
 }
 
