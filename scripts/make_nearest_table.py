@@ -32,7 +32,7 @@ RANGES = [
     (0x1E00, 0x1EFF),  # Latin extended additional
     (0x2000, 0x214F),  # punctuation, super- and subscripts, currency, letterlike
     (0x2150, 0x218F),  # number forms
-    (0x2190, 0x22FF),  # arrows, mathematical operators
+    (0x2190, 0x23FF),  # arrows, mathematical operators, technical signs
     (0x2400, 0x24FF),  # control pictures, enclosed alphanumerics
     (0xFB00, 0xFB06),  # Latin ligatures
     (0xFF01, 0xFF5E),  # full-width ASCII

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "cli/imported_text.h"
@@ -319,6 +320,10 @@ std::string file_value(float stored, double factor) {
   char text[40];
   for (int digits = 1; digits <= 17; ++digits) {
     std::snprintf(text, sizeof text, "%.*g", digits, x);
+    // Without an exponent where the value has a usual size: 120, not 1.2e+02.
+    const int exponent = static_cast<int>(std::floor(std::log10(x)));
+    if (std::strchr(text, 'e') && exponent >= -5 && exponent < 15)
+      std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), x);
     double back = 0;
     std::from_chars(text, text + std::char_traits<char>::length(text), back);
     if (from_file(back, factor) == stored) break;

@@ -791,6 +791,7 @@ constexpr Nearest nearest_table[] = {
     {0x2270, "\xF3"},  // neither less-than nor equal to
     {0x2271, "\xF2"},  // neither greater-than nor equal to
     {0x22C5, "\xFA"},  // dot operator
+    {0x2300, "\xED"},  // diameter sign
     {0x2460, "1"},  // circled digit one
     {0x2461, "2"},  // circled digit two
     {0x2462, "3"},  // circled digit three

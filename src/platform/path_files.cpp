@@ -72,9 +72,12 @@ void FolderBatch::commit() {
   int err = ::syncfs(folder_fd) != 0 ? errno : 0;
   ::close(folder_fd);
   if (err) host::fail_errno(err, folder_);
-  for (Pending& p : pending_) {
+  // What stands at every name is checked before the first is replaced.
+  for (const Pending& p : pending_) {
     struct stat st {};
     host::existing_regular(p.target, st);
+  }
+  for (Pending& p : pending_) {
     if (::rename(p.temporary.c_str(), p.target.c_str()) != 0) host::fail_errno(errno, p.target);
     p.temporary.clear();
   }

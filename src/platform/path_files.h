@@ -24,9 +24,9 @@ void replace(const std::filesystem::path& path, std::string_view bytes);
 // record). Each file's bytes go to a hidden temporary file of the folder as
 // they are given; commit() then puts them all on the disk (one sync of the
 // file system), renames each over its name, replacing a regular file there
-// (a link, folder or special file at a name is refused with 75), and syncs
-// the folder. A batch that ends without commit() removes its temporary
-// files; names already given stay.
+// (a link, folder or special file at any of the names is refused with 75
+// before the first is replaced), and syncs the folder. A batch that ends
+// without commit() removes its temporary files.
 class FolderBatch {
  public:
   explicit FolderBatch(std::filesystem::path folder);
