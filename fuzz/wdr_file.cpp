@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(r.model.record.model_number.size() == dd::name_width);
   FUZZ_CHECK(r.model.record.comments.size() == dd::comments_width);
   for (float v : r.model.record.values) FUZZ_CHECK(v >= 0 && dd::mbf_holds(v));
-  cli::WdrReading again = cli::read_wdr(cli::wdr_text(r.model.brand_name, r.model.record, notes), {.notes = &notes});
+  const std::string written = cli::wdr_text(r.model.brand_name, r.model.record, notes);
+  cli::WdrReading again = cli::read_wdr(written, {.notes = &notes, .brand = {}, .file_stem = {}});
   FUZZ_CHECK(again.error.empty());
   FUZZ_CHECK(again.model.brand_name == r.model.brand_name);
   FUZZ_CHECK(dd::encode_model(again.model.record) == dd::encode_model(r.model.record));

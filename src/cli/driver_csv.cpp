@@ -33,19 +33,6 @@ const std::array<std::string_view, csv_columns> unit_names = {
 
 dd::Field field_at(int column) { return static_cast<dd::Field>(column - first_value_column); }
 
-bool same_name(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-           return lower(x) == lower(y);
-         });
-}
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 int fixed_column_of(std::string_view name) {
   for (int c = 0; c < csv_columns; ++c)
     if (same_name(name, plain_names[static_cast<std::size_t>(c)]) ||

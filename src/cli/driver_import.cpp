@@ -62,7 +62,7 @@ void DiskImport::load(Brand& b) {
     b.disk_count = models.count();
     for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(number_of(models.model_number(k)), k);
   } catch (const Error& e) {
-    b.load_error = "brand " + dd::trim_right(b.brand_name) + ": its model file " + b.model_file_name + ": " +
+    b.load_error = "brand " + csv_text(b.brand_name) + ": its model file " + b.model_file_name + ": " +
                    std::string(error_message(e.code()));
   }
 }
@@ -100,7 +100,7 @@ ImportCounts DiskImport::write() {
   ImportCounts counts;
   std::vector<dd::DriverDisk::BrandToAdd> new_brands;
   for (Brand& b : brands_) {
-    const std::string brand = dd::trim_right(b.brand_name);
+    const std::string brand = csv_text(b.brand_name);
     if (b.is_new) {
       if (!b.added.empty()) new_brands.push_back({b.brand_name, std::move(b.added), b.model_file});
       continue;
@@ -109,21 +109,21 @@ ImportCounts DiskImport::write() {
       if (disk_.update_model(b.model_file_name, k, record.model_number, record) == dd::Change::done)
         ++counts.replaced;
       else
-        counts.conflicts.push_back("model " + dd::trim_right(record.model_number) + " of brand " + brand +
+        counts.conflicts.push_back("model " + csv_text(record.model_number) + " of brand " + brand +
                                    " moved or removed meanwhile; not replaced");
     }
     if (b.added.empty()) continue;
     std::vector<std::string> held = disk_.append_models(b.model_file_name, b.added);
     counts.added += static_cast<long>(b.added.count() - held.size());
     for (const std::string& number : held)
-      counts.conflicts.push_back("model " + dd::trim_right(number) + " added to brand " + brand +
+      counts.conflicts.push_back("model " + csv_text(number) + " added to brand " + brand +
                                  " meanwhile; not imported");
   }
   if (new_brands.empty()) return counts;
   std::vector<std::string> held = disk_.add_brands(new_brands, model_files_);
   for (const auto& [name, models, model_file] : new_brands) {
     if (std::find(held.begin(), held.end(), name) != held.end()) {
-      counts.conflicts.push_back("brand " + dd::trim_right(name) + " created meanwhile; its " +
+      counts.conflicts.push_back("brand " + csv_text(name) + " created meanwhile; its " +
                                  std::to_string(models.count()) + " models not imported");
       continue;
     }

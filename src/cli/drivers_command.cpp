@@ -29,7 +29,7 @@ namespace {
 
 constexpr OptionSpec location_option{"location", "DIR", "the folder of the driver data disk"};
 constexpr OptionSpec program_dir_option{
-    "program-dir", "DIR", "where VELA-DA1 holds the note descriptions (default: DIR of --location, or the folder above it)"};
+    "program-dir", "DIR", "the folder whose VELA-DA1 names the notes (default: the disk's, or the one above)"};
 constexpr OptionSpec list_options[] = {location_option};
 constexpr OptionSpec export_options[] = {
     location_option,
@@ -120,7 +120,7 @@ int list(const Context& c, const ParsedOptions& o) {
     try {
       count = std::to_string(d.disk.read_model_header(b.model_file_name));
     } catch (const Error& e) {
-      c.report(error_text("brand " + b.name() + ": model file " + b.file_name(), e));
+      c.report(error_text("brand " + csv_text(b.brand_name) + ": model file " + b.file_name(), e));
       status = status_file_error;
     }
     csv::append_row(out.text(), {csv_text(b.brand_name), b.file_name(), count});  // quoted by append_row
@@ -149,13 +149,13 @@ dd::NoteDescriptions note_descriptions(const ParsedOptions& o, const std::string
 }
 
 int export_models(const Context& c, const ParsedOptions& o) {
-  Disk d(location_of(o));
-  require_disk(d);
   const std::string format = o.get("format").value_or("csv");
   if (format != "csv" && format != "wdr") usage_failure("drivers export: --format is csv or wdr, not " + format);
   if ((format == "wdr") != o.has("output"))
     usage_failure(format == "wdr" ? "drivers export: --format wdr needs --output DIR"
                                   : "drivers export: --output is for --format wdr; CSV goes to standard output");
+  Disk d(location_of(o));
+  require_disk(d);
   const dd::NoteDescriptions notes = note_descriptions(o, d.where);
   if (format == "wdr") return export_wdr(c, d.disk, WdrNotes(notes), o.require("output"));
   int status = status_ok;
@@ -171,7 +171,7 @@ int export_models(const Context& c, const ParsedOptions& o) {
         out.maybe_flush();
       }
     } catch (const Error& e) {
-      c.report(error_text("brand " + b.name() + ": model file " + b.file_name(), e));
+      c.report(error_text("brand " + csv_text(b.brand_name) + ": model file " + b.file_name(), e));
       status = status_file_error;
     }
   }

@@ -4,22 +4,13 @@
 #include <filesystem>
 
 #include "cli/csv.h"
+#include "cli/imported_text.h"
 #include "cli/messages.h"
 #include "platform/cp437.h"
 
 namespace vela::cli {
 
 namespace dd = driver_disk;
-
-namespace {
-
-bool same_key(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
 
 ImportReading::ImportReading(const Context& c, DiskImport& import, const ImportSettings& settings)
     : c_(c), import_(import), brand_(settings.brand), columns_(settings.notes), wdr_notes_(settings.notes) {}
@@ -82,7 +73,7 @@ long ImportReading::read_wdr(const std::string& name, std::string_view text) {
   if (why.empty()) why = offer(name, r.model);
   if (why.empty()) {
     for (const std::string& key : r.not_kept) {
-      auto it = std::find_if(not_kept_.begin(), not_kept_.end(), [&](const NotKept& k) { return same_key(k.key, key); });
+      auto it = std::find_if(not_kept_.begin(), not_kept_.end(), [&](const NotKept& k) { return same_name(k.key, key); });
       if (it == not_kept_.end()) it = not_kept_.insert(not_kept_.end(), {key, 0});
       ++it->files;
     }

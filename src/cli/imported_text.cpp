@@ -41,6 +41,19 @@ std::size_t length_without_trailing_blanks(std::string_view text) {
 
 }  // namespace
 
+bool same_name(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::string_view trimmed(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 std::string character_name(char32_t ch) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
@@ -74,8 +87,11 @@ std::string read_name(std::string_view column, std::string_view text, std::strin
   whole.clear();
   if (text.size() > static_cast<std::size_t>(dd::name_width))
     for (char c : text) whole.push_back(static_cast<char>(cp437::upper(static_cast<std::uint8_t>(c))));
-  stored = dd::normalized_name(text);
-  if (!dd::listable(stored)) return std::string(column) + ": a double quote, which names cannot hold (the screens refuse it too)";
+  // Filled in place: the row's buffers are used again for the next row.
+  stored.assign(text.substr(0, dd::name_width));
+  dd::normalize_name(stored);
+  if (!dd::listable(stored))
+    return std::string(column) + ": a double quote, which names cannot hold (the screens refuse it too)";
   return {};
 }
 
@@ -111,7 +127,8 @@ void read_comments(std::string_view column, std::string_view text, std::string& 
   }
   text = text.substr(0, length_without_trailing_blanks(text));
   const bool cut = text.size() > static_cast<std::size_t>(dd::comments_width);
-  stored = dd::fill(text, dd::comments_width);
+  stored.assign(text.substr(0, dd::comments_width));
+  stored.resize(dd::comments_width, ' ');
 
   std::vector<std::string> parts;
   if (!replaced.empty()) {

@@ -26,4 +26,9 @@ void read_comments(std::string_view column, std::string_view text, std::string& 
 // their code point only).
 std::string character_name(char32_t ch);
 
+// Keys and column names: equal without regard to the case of A to Z, and
+// without the blanks, tabs and carriage returns around them.
+bool same_name(std::string_view a, std::string_view b);
+std::string_view trimmed(std::string_view text);
+
 }  // namespace vela::cli

@@ -33,18 +33,6 @@ constexpr NumericKey numeric_keys[] = {
 };
 constexpr std::string_view text_keys[] = {"Brand", "Model", "Comment", "SPL"};
 
-bool same_key(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
 // A text value: one pair of enclosing double quotes is taken off, so that a
 // text may begin or end with blanks.
 std::string_view text_value(std::string_view value) {
@@ -54,9 +42,9 @@ std::string_view text_value(std::string_view value) {
 
 bool read_key(std::string_view key) {
   for (const NumericKey& k : numeric_keys)
-    if (same_key(key, k.key)) return true;
+    if (same_name(key, k.key)) return true;
   for (std::string_view k : text_keys)
-    if (same_key(key, k)) return true;
+    if (same_name(key, k)) return true;
   return false;
 }
 
@@ -142,7 +130,7 @@ WdrNotes::Note note_for(std::string_view stored_description, int number) {
   const KnownKey* known = nullptr;
   for (const KnownKey& k : known_keys)
     for (std::string_view n : k.names)
-      if (!n.empty() && same_key(name, n)) known = &k;
+      if (!n.empty() && same_name(name, n)) known = &k;
   if (known) {
     note.key = known->key;
   } else if (plain_word(name) && !read_key(name)) {
@@ -179,7 +167,7 @@ WdrNotes::WdrNotes(const dd::NoteDescriptions& descriptions) {
 int WdrNotes::note_of(std::string_view key) const {
   for (int i = 0; i < dd::note_count; ++i) {
     const Note& note = notes_[static_cast<std::size_t>(i)];
-    if (!note.key.empty() && same_key(key, note.key)) return i;
+    if (!note.key.empty() && same_name(key, note.key)) return i;
   }
   return -1;
 }
@@ -199,7 +187,7 @@ WdrReading read_wdr(std::string_view text, const WdrOptions& options) {
   };
   auto not_kept = [&](std::string_view key) {
     for (const std::string& k : r.not_kept)
-      if (same_key(k, key)) return;
+      if (same_name(k, key)) return;
     r.not_kept.emplace_back(key);
   };
   for (std::size_t pos = 0; pos <= text.size();) {
@@ -212,7 +200,7 @@ WdrReading read_wdr(std::string_view text, const WdrOptions& options) {
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[') {
       if (line.back() != ']') return fail(line_number, "a section line without its closing bracket");
-      in_driver = same_key(line, "[Driver]");
+      in_driver = same_name(line, "[Driver]");
       if (in_driver && driver_section_seen)
         return fail(line_number, "a second [Driver] section (a file holds one driver)");
       driver_section_seen = driver_section_seen || in_driver;
@@ -224,23 +212,23 @@ WdrReading read_wdr(std::string_view text, const WdrOptions& options) {
     any_value = true;
     std::string_view key = trimmed(line.substr(0, eq));
     std::string_view value = trimmed(line.substr(eq + 1));
-    if (same_key(key, "Brand")) {
+    if (same_name(key, "Brand")) {
       brand = text_value(value);
       continue;
     }
-    if (same_key(key, "Model")) {
+    if (same_name(key, "Model")) {
       model = text_value(value);
       continue;
     }
-    if (same_key(key, "Comment")) {
+    if (same_name(key, "Comment")) {
       comment = text_value(value);
       continue;
     }
-    const bool is_spl = same_key(key, "SPL");
+    const bool is_spl = same_name(key, "SPL");
     std::optional<dd::Field> field;
     double factor = 1;
     for (const NumericKey& k : numeric_keys)
-      if (same_key(key, k.key)) {
+      if (same_name(key, k.key)) {
         field = k.field;
         factor = k.factor;
       }

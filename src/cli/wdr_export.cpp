@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "cli/command_line.h"
+#include "cli/driver_csv.h"
 #include "cli/messages.h"
-#include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/path_files.h"
 
@@ -18,7 +18,7 @@ namespace dd = driver_disk;
 std::string wdr_file_name(long place, int digits, std::string_view stored_brand, std::string_view stored_model) {
   std::string number = std::to_string(place);
   if (static_cast<int>(number.size()) < digits) number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
-  std::string name = cp437::to_utf8(dd::trim_right(stored_brand)) + " - " + cp437::to_utf8(dd::trim_right(stored_model));
+  std::string name = csv_text(stored_brand) + " - " + csv_text(stored_model);
   for (char& c : name) {
     const unsigned char u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = '_';
@@ -40,7 +40,7 @@ int export_wdr(const Context& c, dd::DriverDisk& disk, const WdrNotes& notes, co
       brands.emplace_back(b, dd::ModelFile(disk, b.model_file_name));
       total += brands.back().second.count();
     } catch (const Error& e) {
-      c.report(error_text("brand " + b.name() + ": model file " + b.file_name(), e));
+      c.report(error_text("brand " + csv_text(b.brand_name) + ": model file " + b.file_name(), e));
       status = status_file_error;
     }
   }

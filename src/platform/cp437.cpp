@@ -132,7 +132,9 @@ std::string windows_1252_to_utf8(std::string_view text) {
   return out;
 }
 
-std::uint8_t upper(std::uint8_t code) {
+namespace {
+
+constexpr std::uint8_t capital_of(std::uint8_t code) {
   if (code >= 'a' && code <= 'z') return static_cast<std::uint8_t>(code - 'a' + 'A');
   switch (code) {
     case 0x81: return 0x9A;  // u umlaut
@@ -148,5 +150,15 @@ std::uint8_t upper(std::uint8_t code) {
     default: return code;
   }
 }
+
+constexpr std::array<std::uint8_t, 256> capitals() {
+  std::array<std::uint8_t, 256> t{};
+  for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = capital_of(static_cast<std::uint8_t>(i));
+  return t;
+}
+
+}  // namespace
+
+const std::array<std::uint8_t, 256> upper_case = capitals();
 
 }  // namespace vela::cp437

@@ -1,6 +1,7 @@
 #pragma once
 // Code page 437 to Unicode, all 256 codes with their glyphs (01h-1Fh and 7Fh
 // as the pictures the PC shows, not as control codes).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@ std::string_view nearest(char32_t ch);
 // the code page holds (u umlaut to U umlaut, e acute to E acute, small sigma
 // and phi to their capitals). Letters without one, and all other
 // characters, stay as they are.
-std::uint8_t upper(std::uint8_t code);
+extern const std::array<std::uint8_t, 256> upper_case;
+inline std::uint8_t upper(std::uint8_t code) { return upper_case[code]; }
 
 }  // namespace vela::cp437

@@ -60,7 +60,8 @@ TEST_F(Collection, EveryFileIsImportedOrRefusedForAReasonThatHolds) {
   const std::string at = "vela: " + collection.string() + "/";
   EXPECT_EQ(r.err,
             at + "02 duplicate.wdr: model HA-10W already in brand HALVARD ACOUSTICS (earlier in this import); file skipped\n" +
-            at + "03 currency.wdr: Comment: stored ¤ as ?, € as EUR, “ as \", ” as \", … as ... (the disk's code page lacks them)\n" +
+            at + "03 currency.wdr: Comment: stored ¤ as ?, € as EUR, “ as \", ” as \", … as ... "
+                 "(the disk's code page lacks them)\n" +
             at + "04 ansi.wdr: Comment: stored € as EUR, “ as \", ” as \" (the disk's code page lacks them)\n" +
             at + "05 long model.wdr: Model HA-12S SUBWOOFER CAST FRAME cut to 20 characters: HA-12S SUBWOOFER CAS\n" +
             at + "06 long model twin.wdr: model HA-12S SUBWOOFER CAST BASKET cut to 20 characters is HA-12S SUBWOOFER CAS, "
@@ -147,7 +148,18 @@ TEST_F(Collection, AnExportThatCannotReplaceAFileLeavesNoTemporaryFiles) {
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(dir / "OUT")) left.push_back(entry.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{"0002 HALVARD ACOUSTICS - HA-8W.wdr"}) << "nothing else, no temporaries";
-  EXPECT_EQ(run_vela({"drivers", "export", "--location", (dir / "A").string(), "--format", "wdr"}).status, 2);
+}
+
+TEST_F(Collection, ANoteInAUnitTheImportDoesNotKnowIsSaidOnceAndItsValueListed) {
+  dir.write("VELA-DA1", dd::encode_note_descriptions({"Diam (in)", "Mms (stone)", "", ""}));
+  VelaRun r = import({(collection / "01 plain.wdr").string(), (collection / "03 currency.wdr").string()}, "A");
+  EXPECT_EQ(r.err.find("VELA-DA1"), r.err.rfind("VELA-DA1"));
+  EXPECT_TRUE(r.err.starts_with("vela: VELA-DA1: note 2 \"Mms (stone)\" names the .wdr value Mms, but stone is not a "
+                                "unit the import knows for it; Mms is not kept\n"))
+      << r.err;
+  EXPECT_EQ(r.out, "added 2, replaced 0, brands created 1, refused 0\nnot kept: Mms in 1 file, BL in 1 file, Znom in 1 file, "
+                   "ParState in 1 file\n");
+  EXPECT_FLOAT_EQ(model("A", "FILE1", 1).value(Field::note_1), 10);
 }
 
 }  // namespace

@@ -324,6 +324,12 @@ TEST_F(Drivers, CommandLineAndLocationFailures) {
       {{"drivers", "export", "--location"}, 2, "vela: --location needs a value (DIR)\n"},
       {{"drivers", "export", "--replace", "--location", location()}, 2, "vela: unknown option --replace\n"},
       {{"drivers", "frob"}, 2, "vela: drivers: unknown action frob (list, export, import or init)\n"},
+      {{"drivers", "export", "--location", location(), "--format", "xml"}, 2,
+       "vela: drivers export: --format is csv or wdr, not xml\n"},
+      {{"drivers", "export", "--location", location(), "--format", "wdr"}, 2,
+       "vela: drivers export: --format wdr needs --output DIR\n"},
+      {{"drivers", "export", "--location", location(), "--output", "x"}, 2,
+       "vela: drivers export: --output is for --format wdr; CSV goes to standard output\n"},
   };
   for (const Case& c : cases) {
     VelaRun r = run_vela(c.args);

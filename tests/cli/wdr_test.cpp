@@ -147,14 +147,15 @@ TEST(Wdr, NoteDescriptionsNameTheValuesTheyTakeAndTheirUnits) {
 
 TEST(Wdr, ValuesTheNotesNameAreKeptInTheirUnitsAndTheRestListed) {
   cli::WdrNotes notes({"Diam (in)", "Mms (g)", "BL (T m)", "Weight (kg)"});
-  WdrReading r = read_wdr(woofer_wdr, {.notes = &notes});
+  WdrReading r = read_wdr(woofer_wdr, {.notes = &notes, .brand = {}, .file_stem = {}});
   ASSERT_EQ(r.error, "");
   const dd::ModelRecord& m = r.model.record;
   EXPECT_FLOAT_EQ(m.value(Field::note_1), 0);     // no Dd in the file
   EXPECT_FLOAT_EQ(m.value(Field::note_2), 48);    // Mms 0.048 kg
   EXPECT_FLOAT_EQ(m.value(Field::note_3), 9.8f);  // BL
   EXPECT_EQ(r.not_kept, (std::vector<std::string>{"Znom", "ParState"}));  // Manufacturer= is empty
-  WdrReading dd_given = read_wdr("[Driver]\nBrand=B\nModel=M\nDd=0.2032\nZnom=0\n", {.notes = &notes});
+  WdrReading dd_given =
+      read_wdr("[Driver]\nBrand=B\nModel=M\nDd=0.2032\nZnom=0\n", {.notes = &notes, .brand = {}, .file_stem = {}});
   EXPECT_FLOAT_EQ(dd_given.model.record.value(Field::note_1), 8);  // 8 inches
   EXPECT_TRUE(dd_given.not_kept.empty());                            // 0 is no value
 }

@@ -71,6 +71,8 @@ std::string trim_right(std::string_view text);
 // z, and the code page's other letters that have a capital there: u umlaut
 // becomes U umlaut; nothing else changes), blank-filled or cut to 20.
 std::string normalized_name(std::string_view typed);
+// The same in place, for a caller that reuses its buffer.
+void normalize_name(std::string& name);
 
 // ---- The model record -------------------------------------------------------
 
