@@ -83,6 +83,14 @@ std::vector<double> frequencies_of(const ParsedOptions& o) {
   return analysis::log_spaced(from, to, n);
 }
 
+// The frequencies a chart is drawn at: those asked for with --points, else
+// enough over the same range that sharp peaks keep their shape.
+std::vector<double> chart_frequencies(const ParsedOptions& o, const std::vector<double>& hz) {
+  constexpr int smooth_points = 481;
+  if (o.has("points")) return hz;
+  return analysis::log_spaced(hz.front(), hz.back(), smooth_points);
+}
+
 Model model_of(const CurvesDesign& cd, const ParsedOptions& o) {
   try {
     Model m(cd.design);
@@ -229,7 +237,7 @@ int run_curves(const Context& c) {
 
   if (auto file = o.get("png")) {
     std::vector<Chart> drawn;
-    for (Quantity q : curves) drawn.push_back(chart_of(m, q, hz));
+    for (Quantity q : curves) drawn.push_back(chart_of(m, q, chart_frequencies(o, hz)));
     const bool svg = file->size() >= 4 && (file->ends_with(".svg") || file->ends_with(".SVG"));
     const std::string bytes = chart_file(design_text(cd), drawn, svg ? ChartFile::svg : ChartFile::png);
     try {
@@ -251,7 +259,7 @@ int run_curves(const Context& c) {
       for (int i = 1; i < analysis::quantity_count; ++i)
         if (without(m, static_cast<Quantity>(i)).empty()) curves.push_back(static_cast<Quantity>(i));
     }
-    return show(cd, m, curves, shown.value_or(Quantity::spl), hz);
+    return show(cd, m, curves, shown.value_or(Quantity::spl), chart_frequencies(o, hz));
   }
   return status_ok;
 }
