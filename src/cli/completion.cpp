@@ -37,11 +37,6 @@ Placeholder placeholder(std::string_view text) {
   return p;
 }
 
-bool literal_word(std::string_view w) {
-  return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; }) &&
-         w[0] != '-';
-}
-
 std::string strip_brackets(std::string w) {
   while (!w.empty() && (w.front() == '[' || w.front() == '(')) w.erase(w.begin());
   while (!w.empty() && (w.back() == ']' || w.back() == ')')) w.pop_back();
@@ -58,8 +53,8 @@ struct Usage {
 Usage parse_usage(const Page& page, const std::string& line) {
   Usage u;
   std::vector<std::string> words = help::usage_words(line);
-  std::size_t i = 0;
-  if (!words.empty() && literal_word(words[0])) u.action = words[i++];
+  u.action = help::usage_action(line);
+  std::size_t i = u.action.empty() ? 0 : 1;
   for (; i < words.size(); ++i) {
     std::string w = strip_brackets(words[i]);
     if (w.empty() || w == "OPTIONS") continue;
@@ -116,27 +111,39 @@ std::string entry_text(const Page& page, std::string_view term) {
   return {};
 }
 
-std::string command_words(const Command& c, std::span<const std::string> words) {
-  const Page& page = c.page;
-  const std::string& current = words.back();
-  std::span<const std::string> before = words.first(words.size() - 1);
-
-  // The words before the cursor: options, their values, operands.
+// The words before the cursor: options, their values, operands.
+struct Scan {
   bool options_ended = false;
-  const Option* awaiting = nullptr;
+  const Option* awaiting = nullptr;  // the option whose value comes next
   std::vector<std::string> operands;
-  for (const std::string& w : before) {
-    if (awaiting) {
-      awaiting = nullptr;
-    } else if (!options_ended && w == "--") {
-      options_ended = true;
-    } else if (!options_ended && w.size() > 1 && w[0] == '-') {
+};
+
+Scan scan_words(const Page& page, std::span<const std::string> words) {
+  Scan s;
+  for (const std::string& w : words) {
+    if (s.awaiting) {
+      s.awaiting = nullptr;
+    } else if (!s.options_ended && w == "--") {
+      s.options_ended = true;
+    } else if (!s.options_ended && w.size() > 1 && w[0] == '-') {
       const Option* o = page.option(w);
-      if (o && !o->value.empty()) awaiting = o;
+      if (o && !o->value.empty()) s.awaiting = o;
     } else {
-      operands.push_back(w);
+      s.operands.push_back(w);
     }
   }
+  return s;
+}
+
+std::string command_words(const Command& c, std::span<const std::string> words) {
+  const std::string& current = words.back();
+  std::span<const std::string> before = words.first(words.size() - 1);
+  // An action with a page of its own (its own options) is read by that page.
+  Scan scan = scan_words(c.page, before);
+  const Page* action_page = scan.operands.empty() ? nullptr : c.action_page(scan.operands[0]);
+  if (action_page) scan = scan_words(*action_page, before);
+  const Page& page = action_page ? *action_page : c.page;
+  const auto& [options_ended, awaiting, operands] = scan;
   if (awaiting) {
     Answer a(current);
     a.add(placeholder(awaiting->value));

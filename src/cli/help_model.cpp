@@ -1,5 +1,6 @@
 #include "cli/help_model.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "cli/vela.h"
@@ -138,6 +139,12 @@ const Option* Page::option(std::string_view name) const {
   return nullptr;
 }
 
+const Page* Command::action_page(std::string_view action) const {
+  for (const auto& [name, page] : action_pages)
+    if (name == action) return &page;
+  return nullptr;
+}
+
 const Command* Tool::command(std::string_view name) const {
   for (const Command& c : commands)
     if (c.name == name) return &c;
@@ -182,7 +189,14 @@ Tool read_tool() {
   Tool tool;
   tool.page = parse_page(help_text({"--help"}));
   tool.commands = listed_commands(tool.page);
-  for (Command& c : tool.commands) c.page = parse_page(help_text({c.name, "--help"}));
+  for (Command& c : tool.commands) {
+    std::string text = help_text({c.name, "--help"});
+    c.page = parse_page(text);
+    for (const std::string& action : actions(c.page)) {
+      std::string own = help_text({c.name, action, "--help"});
+      if (!own.empty() && own != text) c.action_pages.emplace_back(action, parse_page(own));
+    }
+  }
   return tool;
 }
 
@@ -193,6 +207,23 @@ std::vector<std::string> usage_words(const std::string& usage) {
   // "vela COMMAND" are not the command's own words.
   words.erase(words.begin(), words.begin() + std::min<std::size_t>(2, words.size()));
   return words;
+}
+
+std::string usage_action(const std::string& usage) {
+  std::vector<std::string> words = usage_words(usage);
+  if (words.empty()) return {};
+  const std::string& w = words[0];
+  bool plain = w[0] != '-' && std::all_of(w.begin(), w.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+  return plain ? w : std::string();
+}
+
+std::vector<std::string> actions(const Page& page) {
+  std::vector<std::string> found;
+  for (const std::string& usage : page.usages) {
+    std::string a = usage_action(usage);
+    if (!a.empty() && std::find(found.begin(), found.end(), a) == found.end()) found.push_back(a);
+  }
+  return found;
 }
 
 }  // namespace vela::cli::help

@@ -53,6 +53,12 @@ struct Command {
   std::string arguments;  // "sealed|vented"
   std::string summary;    // "the response table of a design (and its power)"
   Page page;
+  // The actions whose own --help ("vela drivers export --help") says other
+  // than the command's, with their pages.
+  std::vector<std::pair<std::string, Page>> action_pages;
+
+  // The page of an action that has one of its own, else nullptr.
+  const Page* action_page(std::string_view action) const;
 };
 
 struct Tool {
@@ -72,5 +78,12 @@ Tool read_tool();
 
 // The words of a usage line after "vela COMMAND", one a token.
 std::vector<std::string> usage_words(const std::string& usage);
+
+// The word a usage line begins with after "vela COMMAND" when it is a plain
+// lower-case word (an action such as "export"), else empty.
+std::string usage_action(const std::string& usage);
+
+// The actions of a page's usage lines, each once, in their order.
+std::vector<std::string> actions(const Page& page);
 
 }  // namespace vela::cli::help

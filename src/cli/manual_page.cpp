@@ -118,6 +118,30 @@ std::string options(const Page& page) {
   return out;
 }
 
+// The options of a command, or of each of its actions where an action has
+// options of its own: as paragraphs of vela(1), or as the OPTIONS section of
+// the command's own page.
+std::string command_options(const help::Command& c, bool own_page) {
+  std::vector<std::pair<std::string, const Page*>> lists;
+  if (c.action_pages.empty()) {
+    lists.emplace_back("", &c.page);
+  } else {
+    for (const std::string& action : help::actions(c.page)) {
+      const Page* own = c.action_page(action);
+      lists.emplace_back("vela " + c.name + " " + action, own ? own : &c.page);
+    }
+  }
+  std::string out;
+  for (const auto& [title, page] : lists) {
+    if (page->options.empty()) continue;
+    if (own_page) out += title.empty() ? "" : ".SS \"" + marked_words(title) + "\"\n";
+    else out += ".PP\n" + (title.empty() ? std::string("Options:") : "Options of " + marked_words(title) + ":") + "\n";
+    out += options(*page);
+  }
+  if (own_page && !out.empty()) out.insert(0, ".SH OPTIONS\n");
+  return out;
+}
+
 std::string exit_status(const Page& top) {
   for (const help::Block& b : top.blocks)
     if (b.text.starts_with(exit_status_lead)) {
@@ -162,7 +186,7 @@ std::string manual_page(const help::Tool& tool, std::string_view command, std::s
       out += ".SS \"" + marked_words("vela " + c.name + " " + c.arguments) + "\"\n";
       out += text_line(capitalized(c.summary) + ".");
       out += ".PP\n" + synopsis(c.page) + blocks(c.page);
-      if (!c.page.options.empty()) out += ".PP\nOptions:\n" + options(c.page);
+      out += command_options(c, false);
     }
   } else {
     const help::Command* c = tool.command(command);
@@ -171,7 +195,7 @@ std::string manual_page(const help::Tool& tool, std::string_view command, std::s
     out += header(name, version) + name_line(name, c->summary);
     out += ".SH SYNOPSIS\n" + synopsis(c->page);
     out += ".SH DESCRIPTION\n" + blocks(c->page);
-    if (!c->page.options.empty()) out += ".SH OPTIONS\n" + options(c->page);
+    out += command_options(*c, true);
   }
   out += exit_status(tool.page);
   out += extra;

@@ -53,6 +53,10 @@ TEST(Completion, CandidatesOfTheRealTool) {
       {{"drivers", "import", "a.csv", ""}, ":files"},
       {{"drivers", "list", "--location", ""}, ":dirs"},
       {{"drivers", "list", "--location=D"}, ":dirs"},
+      // An action with options of its own, also after options before it.
+      {{"drivers", "export", "--f"}, "--format"},
+      {{"drivers", "--location", "D", "export", "--format", ""}, "csv wdr"},
+      {{"drivers", "list", "--"}, "--location --help"},
       {{"start", "--p"}, "--prepare-only"},
       // After "--" only operands; an unknown command has nothing.
       {{"response", "--", "-"}, ""},

@@ -56,6 +56,8 @@ Tool fixture_tool() {
   tool.commands = listed_commands(tool.page);
   tool.commands.at(0).page = parse_page(fixture_plot);
   tool.commands.at(1).page = parse_page("usage: vela copy FILE\n");
+  tool.commands.at(0).action_pages.emplace_back(
+      "vented", parse_page("usage: vela plot vented\n\noptions:\n  --fb HZ  the tuning\n  --help  show this help\n"));
   return tool;
 }
 
@@ -105,6 +107,9 @@ TEST(ManualPage, RoffOfTheFixture) {
       ".TP\n\\fBvented\\fR\na box with a port, whose text goes on here\n",
       ".PP\nFormats:\n.TP\n\\fBcsv\\fR\nvalues\n",
       ".TP\n\\fB\\-o\\fR, \\fB\\-\\-output\\fR \\fIFILE\\fR\nwhere the curve goes, \\- for standard output;",
+      // An action with options of its own: each action's options.
+      ".PP\nOptions of \\fBvela\\fR \\fBplot\\fR \\fBsealed\\fR:\n.TP\n\\fB\\-o\\fR",
+      ".PP\nOptions of \\fBvela\\fR \\fBplot\\fR \\fBvented\\fR:\n.TP\n\\fB\\-\\-fb\\fR \\fIHZ\\fR\nthe tuning\n",
       ".SH \"EXIT STATUS\"\n0 done, 2 the command line was wrong.\n.SH \"SEE ALSO\"\n",
   };
   for (const char* part : expected_parts) EXPECT_NE(page.find(part), std::string::npos) << part << "\n---\n" << page;

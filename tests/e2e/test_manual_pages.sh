@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The manual pages the build wrote: they render without a warning, whatis
 # reads their NAME lines, and vela(1) has a section for every command that
-# vela --help lists, with every option that the command's --help lists;
+# vela --help lists, with every option that the command's --help lists and
+# that each of its actions' --help lists ("vela drivers export --help");
 # vela-start(1) has the options of vela start and the keys of the suite.
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,6 +21,9 @@ done
 
 # Rendered wide, so that no option is hyphenated at a line's end.
 rendered() { MANWIDTH=250 man -l "$man_dir/$1.1.gz" 2>/dev/null; }
+# Whether a text has an option's own entry: a tag line at the page's left
+# margin ("       -o, --output FILE"), not a mention in a paragraph.
+has_entry() { printf '%s\n' "$1" | grep -qE -- "^ {7}(-[a-zA-Z], )?$2( |,|$)"; }
 # The option names a help text lists: "  -o, --output FILE  text" gives -o and --output.
 options_of() {
   "$vela" "$@" --help | sed -n '/^options:/,/^$/p' | grep -E '^ +-' | sed -E 's/^ +//; s/  .*//' |
@@ -36,17 +40,24 @@ for command in $commands; do
     inside { print }')
   [ -n "$section" ] || fail "vela(1) has no section for vela $command"
   for option in $(options_of "$command"); do
-    printf '%s\n' "$section" | grep -qE -- "(^|[ ,])$option( |,|$)" || fail "vela(1) lacks $option of vela $command"
+    has_entry "$section" "$option" || fail "vela(1) lacks $option of vela $command"
+  done
+  # The actions: the lower-case words the usage lines begin with.
+  for action in $("$vela" "$command" --help | sed -n '/^usage:/,/^$/p' | sed -E 's/^(usage:)? +//' | awk '{print $3}' |
+    grep -E '^[a-z][a-z-]*$' | sort -u); do
+    for option in $(options_of "$command" "$action"); do
+      has_entry "$section" "$option" || fail "vela(1) lacks $option of vela $command $action"
+    done
   done
 done
 printf '%s\n' "$page" | grep -qE '^EXIT STATUS' || fail "vela(1) has no EXIT STATUS"
 for option in $(options_of) ; do
-  printf '%s\n' "$page" | grep -qE -- "^ +(-[a-z], )?$option( |,|$)" || fail "vela(1) lacks vela $option"
+  has_entry "$page" "$option" || fail "vela(1) lacks vela $option"
 done
 
 start=$(rendered vela-start)
 for option in $(options_of start); do
-  printf '%s\n' "$start" | grep -qE -- "^ +(-[a-z], )?$option( |,|$)" || fail "vela-start(1) lacks $option"
+  has_entry "$start" "$option" || fail "vela-start(1) lacks $option"
 done
 for heading in KEYS "THE SUITE" "THE PROGRAM DIRECTORY" ENVIRONMENT; do
   printf '%s\n' "$start" | grep -qx "$heading" || fail "vela-start(1) has no $heading"
