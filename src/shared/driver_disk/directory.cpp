@@ -5,6 +5,7 @@
 
 #include "shared/driver_disk/driver_disk.h"
 #include "shared/driver_disk/find_stored.h"
+#include "shared/driver_disk/stored_counts.h"
 #include "shared/number_format.h"
 
 namespace vela::driver_disk {
@@ -52,6 +53,8 @@ void remove_entry(RecordFile& file, const DirectoryHeader& h, long k) {
 
 }  // namespace
 
+long stored_brand_count(const RecordFile& directory) { return parse_header(directory).brand_count; }
+
 DriverDisk::DriverDisk(FileSystem& fs, std::string location) : fs_(fs), location_(std::move(location)) {}
 
 std::string DriverDisk::full_name(std::string_view file_name) const {
@@ -96,11 +99,8 @@ std::vector<BrandEntry> DriverDisk::read_brands() {
 }
 
 long DriverDisk::find_brand(std::string_view name20) {
-  std::string wanted = fill(name20, name_width);
-  std::vector<BrandEntry> brands = read_brands();
-  for (std::size_t i = 0; i < brands.size(); ++i)
-    if (brands[i].brand_name == wanted) return static_cast<long>(i) + 1;
-  return 0;
+  RecordFile file = open_directory(LockMode::shared);
+  return find_entry(file, parse_header(file).brand_count, fill(name20, name_width), false);
 }
 
 long DriverDisk::next_file_number() {

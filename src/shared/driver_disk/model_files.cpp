@@ -1,6 +1,7 @@
 // The model files: record 1 holds the count, records 2 on the models.
 #include "shared/driver_disk/driver_disk.h"
 #include "shared/driver_disk/find_stored.h"
+#include "shared/driver_disk/stored_counts.h"
 
 #include <unordered_set>
 
@@ -42,6 +43,8 @@ void remove_record(RecordFile& file, long n, long k) {
 }
 
 }  // namespace
+
+long stored_model_count(const RecordFile& model_file) { return count_of(model_file); }
 
 RecordFile DriverDisk::open_models(std::string_view file_name, LockMode lock) {
   require_model_file(file_name);
