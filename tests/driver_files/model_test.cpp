@@ -311,6 +311,38 @@ TEST_F(ModelUpdate, PagingKeys) {
   EXPECT_EQ(p.row_trimmed(3), "        BRANDS  1.  List Brands");
 }
 
+TEST_F(ModelUpdate, PagingSkipsAModelAnotherCopyRemoved) {
+  // T25 goes while W8 is shown; its record stays in the file after the new end.
+  p.on_file([deleted = false](HeadlessPlatform& platform, FileOp, const std::filesystem::path&) mutable {
+    if (!deleted && platform.text(3, 14, 6) == "1 OF 2") {
+      deleted = true;
+      FileSystem other_files(platform.files().program_dir());
+      driver_disk::DriverDisk(other_files, "DRIVERS\\").delete_model("FILE1", 2);
+    }
+    return 0;
+  });
+  p.type("9\r1\r").key(key::page_up);
+  run();
+  EXPECT_EQ(p.text(3, 14, 6), "1 OF 2");
+  EXPECT_EQ(p.text(5, 14, 3), "W8 ");
+  EXPECT_EQ(p.row_trimmed(23), "Press PGUP key for next model, PGDN key for previous model");
+}
+
+TEST_F(ModelUpdate, AModelChosenPastTheShortenedBrandIsNoLongerThere) {
+  p.on_file([deleted = false](HeadlessPlatform& platform, FileOp, const std::filesystem::path&) mutable {
+    if (!deleted && platform.text(5, 14, 17) == "Reading file.....") {
+      deleted = true;
+      FileSystem other_files(platform.files().program_dir());
+      driver_disk::DriverDisk(other_files, "DRIVERS\\").delete_model("FILE1", 2);
+    }
+    return 0;
+  });
+  p.type("7\r1\r2\r");
+  run();
+  EXPECT_EQ(p.text(5, 14, 24), "Model no longer in Brand");
+  EXPECT_EQ(p.row_trimmed(23).substr(0, 12), "To continue:");
+}
+
 TEST(UnitConversions, Table) {
   struct Case {
     Field f;
