@@ -57,14 +57,6 @@ for i, (name, (brands, models)) in enumerate(disks.items()):
     folders[name] = folder
 
 
-def peak_kb(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return 0
-
-
 class Session:
     """A program in a pseudo-terminal and the screen it has drawn."""
 
@@ -104,7 +96,7 @@ class Session:
         t0 = time.monotonic()
         self.p.send(keys)
         t1 = self.wait(shown)
-        return t1 - t0, peak_kb(self.p.pid)
+        return t1 - t0, self.p.peak_kb()
 
     def close(self):
         self.p.close()

@@ -211,19 +211,10 @@ TEST_F(BrandList, SelectionTakesEarlierPagesButNothingNotYetShown) {
   EXPECT_EQ(first_page.row_trimmed(4), " 2  BRAND2");
 }
 
-// Another copy removes brands (its first `count` entries, or from `from` on)
-// the first time this copy opens BRAND.DAT while `shown` holds.
-std::function<int(HeadlessPlatform&, FileOp, const std::filesystem::path&)> delete_brands_when(
-    std::function<bool(HeadlessPlatform&)> shown, long from, int count) {
-  return [shown, from, count, done = false](HeadlessPlatform& platform, FileOp op,
-                                            const std::filesystem::path& path) mutable {
-    if (!done && op == FileOp::open && path.filename() == "BRAND.DAT" && shown(platform)) {
-      done = true;
-      FileSystem other_files(platform.files().program_dir());
-      driver_disk::DriverDisk other(other_files, "DRIVERS\\");
-      for (int i = 0; i < count; ++i) other.delete_brand_entry(from);
-    }
-    return 0;
+// Another copy removes `count` entries from entry `from` on.
+std::function<void(driver_disk::DriverDisk&)> delete_brands(long from, int count) {
+  return [from, count](driver_disk::DriverDisk& other) {
+    for (int i = 0; i < count; ++i) other.delete_brand_entry(from);
   };
 }
 
@@ -232,11 +223,12 @@ TEST_F(BrandList, APageAfterAnotherCopyShortenedTheDirectoryEndsAtItsNewEnd) {
   // BRAND1 and BRAND2 go once the first page has been shown (the list has
   // opened the directory, then a key was read); the records of BRAND24 and
   // BRAND25 stay in the file after the new end.
-  auto after_a_key = [first = -1L](HeadlessPlatform& pl) mutable {
+  auto after_a_key = [first = -1L](HeadlessPlatform& pl, FileOp op, const std::filesystem::path& path) mutable {
+    if (op != FileOp::open || path.filename() != "BRAND.DAT") return false;
     if (first < 0) first = pl.polls();
     return pl.polls() > first;
   };
-  p.on_file(delete_brands_when(after_a_key, 1, 2));
+  p.on_file(another_copy_at(after_a_key, delete_brands(1, 2)));
   p.type("1\r\r");
   run();
   EXPECT_EQ(p.row_trimmed(3), " 20 BRAND22");
@@ -250,7 +242,7 @@ TEST_F(BrandList, APageAfterAnotherCopyShortenedTheDirectoryEndsAtItsNewEnd) {
 TEST_F(BrandList, AnEntryChosenPastTheShortenedDirectoryIsNoLongerThere) {
   add_numbered(25);
   // BRAND25 goes while the second page waits for its number.
-  p.on_file(delete_brands_when([](HeadlessPlatform& pl) { return pl.row_trimmed(3) == " 20 BRAND20"; }, 25, 1));
+  p.on_file(another_copy_at(while_shown(3, 1, " 20 BRAND20"), delete_brands(25, 1)));
   p.type("3\r\r25\r");
   run();
   EXPECT_NE(p.row_text(10).find("Brand no longer in Directory"), std::string::npos);
