@@ -172,5 +172,5 @@ for list_name, disk in cases:
         ms = median([s for s, _ in runs]) * 1000
         mb = median([kb for _, kb in runs]) / 1024
         label = f"{list_name}, {disk}" + (f", {build_name}" if len(bins) > 1 else "")
-        print(f"  {label:<76} {ms:7.1f} ms {mb:7.1f} MB")
+        print(f"  {label:<76} {ms:7.1f} ms {mb:7.1f} MiB")
 shutil.rmtree(work)
