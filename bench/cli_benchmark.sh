@@ -46,17 +46,7 @@ mkdir "$work/big"
 "$vela" drivers init --location "$work/big"
 "$vela" drivers import "$work/m100k.csv" --location "$work/big" >/dev/null
 
-now_us() { echo $(( $(date +%s%N) / 1000 )); }
-# Microseconds a shell command takes.
-time_us() {
-  local start end
-  start=$(now_us)
-  eval "$1"
-  end=$(now_us)
-  echo $(( end - start ))
-}
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-best() { sort -n | head -1; }
+source "$root/bench/timing.sh"
 
 # Microseconds of processor time (user and system) a command takes: the
 # time it works, not the time it waits for the disk.

@@ -12,6 +12,7 @@
 #include "cli/csv.h"
 #include "cli/driver_csv.h"
 #include "cli/driver_import.h"
+#include "cli/driver_location.h"
 #include "cli/messages.h"
 #include "cli/wdr.h"
 #include "platform/error.h"
@@ -25,7 +26,6 @@ namespace dd = driver_disk;
 
 namespace {
 
-constexpr OptionSpec location_option{"location", "DIR", "the folder of the driver data disk"};
 constexpr OptionSpec list_options[] = {location_option};
 constexpr OptionSpec import_options[] = {
     location_option, {"replace", "", "replace a model that is already in its brand"}};
@@ -53,27 +53,6 @@ const char* const help_text =
     "        file is reported and skipped, and the status is then 1\n"
     "init    makes an empty driver data disk in an existing folder\n"
     "\n";
-
-struct Disk {
-  FileSystem files;
-  dd::DriverDisk disk;
-  std::string where;
-  explicit Disk(const std::string& dir) : files(dir), disk(files, ""), where(dir) {}
-};
-
-// The folder must exist; the disk's brand directory is checked by its users.
-std::string location_of(const ParsedOptions& o) {
-  const std::string& dir = o.require("location");
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) file_failure("location " + dir + ": no such folder");
-  return dir;
-}
-
-void require_disk(Disk& d) {
-  if (!d.files.exists(dd::brand_file))
-    file_failure(d.where + ": no driver data disk here (" + std::string(dd::brand_file) +
-                 " is missing; vela drivers init makes one)");
-}
 
 class Output {
  public:

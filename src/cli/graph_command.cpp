@@ -6,10 +6,9 @@
 #include "cli/context.h"
 #include "cli/graph_png.h"
 #include "cli/messages.h"
+#include "cli/terminal_view.h"
 #include "platform/error.h"
-#include "platform/keys.h"
 #include "platform/path_files.h"
-#include "platform/program_main.h"
 #include "shared/graph_image.h"
 
 namespace vela::cli {
@@ -33,18 +32,6 @@ const char* const help_text =
 // Graph image files are 16391 bytes; a reader ignores what follows the image
 // but has no use for more than this.
 constexpr std::size_t graph_read_limit = std::size_t{1} << 20;
-
-// The screen shown on the terminal, loaded before the terminal is taken.
-GraphicsImage shown_image{};
-
-void show_on_terminal(Platform& p) {
-  p.select_graphics_mode();
-  p.graphics().load_image(shown_image);
-  for (;;) {
-    int k = p.poll_key(1000);
-    if (k == key::escape || k == key::enter || k == 'q' || k == 'Q') return;
-  }
-}
 
 }  // namespace
 
@@ -81,9 +68,7 @@ int run_graph(const Context& c) {
     }
     return status_ok;
   }
-  shown_image = screen.image();
-  int status = run_on_terminal("vela", show_on_terminal);
-  return status == 0 ? status_ok : status_file_error;
+  return show_on_terminal({screen.image()});
 }
 
 }  // namespace vela::cli
