@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "cli/command_line.h"
@@ -30,8 +29,9 @@ constexpr OptionSpec list_options[] = {location_option};
 constexpr OptionSpec import_options[] = {
     location_option, {"replace", "", "replace a model that is already in its brand"}};
 
-// Import files up to this size are read whole.
+// Import files, and standard input, up to this size are read whole.
 constexpr std::size_t import_file_limit = std::size_t{512} << 20;
+const std::string too_large = "larger than 512 MB, the most an import reads from one file";
 // More files than this get a progress line.
 constexpr std::size_t progress_from = 300;
 // Output is handed on in pieces of about this size.
@@ -122,11 +122,23 @@ bool is_wdr(const std::string& name) {
   return ext == ".wdr";
 }
 
+// Standard input read to its end, refused once it passes the limit.
+std::string read_standard_input(std::istream& in) {
+  std::string text;
+  char piece[65536];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > import_file_limit) file_failure("standard input: " + too_large);
+  }
+  return text;
+}
+
 std::string read_input(const Context& c, const std::string& name) {
-  if (name == "-") return std::string(std::istreambuf_iterator<char>(c.in), {});
+  if (name == "-") return read_standard_input(c.in);
   try {
     return path_files::read(name, import_file_limit);
   } catch (const Error& e) {
+    if (e.code() == code::out_of_memory) file_failure(name + ": " + too_large);
     file_failure(error_text(name, e));
   }
 }
@@ -203,11 +215,20 @@ int import_models(const Context& c, const ParsedOptions& o) {
   }
   ImportCounts counts;
   try {
-    FolderLock one_import_at_a_time(d.files, "", LockMode::exclusive);
     counts = import.write();
   } catch (const Error& e) {
-    file_failure(error_text(d.where, e));
+    // Past its journal an import is finished by the next use of the disk.
+    bool journaled = false;
+    try {
+      journaled = NewFileWriter::pending(d.disk.folder());
+    } catch (const Error&) {
+    }
+    file_failure(error_text(d.where, e) +
+                 (journaled ? "; the next use of the disk completes the import" : "; nothing imported"));
   }
+  if (counts.gone_brand)
+    file_failure(d.where + ": brand " + *counts.gone_brand +
+                 " no longer in Directory (another copy changed the disk meanwhile); nothing imported");
   for (const std::string& conflict : counts.conflicts) c.report(d.where + ": " + conflict);
   refused += static_cast<long>(counts.conflicts.size());
   c.out << "added " << counts.added << ", replaced " << counts.replaced << ", brands created "

@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "shared/driver_disk/driver_disk.h"
-#include "shared/driver_disk/stored_counts.h"
+#include "shared/driver_disk/stored_records.h"
 
 namespace vela::driver_disk {
 
 TablePages::TablePages(DriverDisk& disk, std::string file_name, bool models)
     : disk_(&disk), file_name_(std::move(file_name)), models_(models) {
   RecordFile file = open();
-  count_ = models_ ? stored_model_count(file) : stored_brand_count(file);
+  count_ = count_of(file);
 }
 
 TablePages TablePages::brands(DriverDisk& disk) { return TablePages(disk, std::string(brand_file), false); }
@@ -20,19 +20,17 @@ TablePages TablePages::models(DriverDisk& disk, std::string_view file_name) {
 }
 
 RecordFile TablePages::open() const {
-  if (!models_) {
-    disk_->require_directory();
-    return RecordFile(disk_->files(), disk_->full_name(file_name_), brand_record_length, LockMode::shared);
-  }
-  disk_->require_model_file(file_name_);
-  return RecordFile(disk_->files(), disk_->full_name(file_name_), model_record_length, LockMode::shared,
-                    model_padding());
+  return models_ ? disk_->open_models(file_name_, LockMode::shared) : disk_->open_directory(LockMode::shared);
+}
+
+long TablePages::count_of(const RecordFile& file) const {
+  return models_ ? detail::count_of(file) : detail::parse_header(file).brand_count;
 }
 
 std::string TablePages::read(long first, long n) const {
   if (first < 1 || n < 1 || first > count_) return {};
   RecordFile file = open();
-  const long now = models_ ? stored_model_count(file) : stored_brand_count(file);
+  const long now = count_of(file);
   const long last = std::min({first + n - 1, count_, now});
   if (last < first) return {};
   const std::size_t length = static_cast<std::size_t>(file.record_length());
