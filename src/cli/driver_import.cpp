@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "platform/error.h"
 #include "shared/error_screen.h"
 
@@ -78,9 +79,9 @@ void DiskImport::load(Brand& b) {
       b.chosen = std::move(chosen);
     }
     // Gone since the import started: nothing is stored (see write).
-    if (!b.chosen) gone_brand_ = b.entry.name();
+    if (!b.chosen) gone_brand_ = csv_text(b.entry.brand_name);
   } catch (const Error& e) {
-    b.load_error = "brand " + b.entry.name() + ": its model file " + b.entry.file_name() + ": " +
+    b.load_error = "brand " + csv_text(b.entry.brand_name) + ": its model file " + b.entry.file_name() + ": " +
                    std::string(error_message(e.code()));
   }
 }
@@ -91,8 +92,13 @@ std::string DiskImport::offer(const ImportedModel& m) {
   if (!b.load_error.empty()) return b.load_error;
   const Number number = number_of(m.record.model_number);
   auto already = [&] {
-    return "model " + dd::trim_right(m.record.model_number) + " already in brand " + b.entry.name();
+    return "model " + csv_text(m.record.model_number) + " already in brand " + csv_text(b.entry.brand_name);
   };
+  // A name cut to fit is not taken for another model's.
+  if (!m.long_model.empty() && (b.new_models.count(number) || b.disk_models.count(number)))
+    return "model " + cp437::to_utf8(m.long_model) + " cut to " + std::to_string(dd::name_width) +
+           " characters is " + csv_text(m.record.model_number) + ", which brand " + csv_text(b.entry.brand_name) +
+           " already holds";
   if (auto it = b.new_models.find(number); it != b.new_models.end()) {
     if (!replace_) return already() + " (earlier in this import)";
     b.added.replace(it->second, m.record);
@@ -131,14 +137,14 @@ ImportCounts DiskImport::write() {
   if (existing.empty() && new_brands.empty()) return counts;
   dd::StoreOutcome out = disk_.store(existing, new_brands, model_files_);
   if (out.gone_brand) {
-    counts.gone_brand = dd::trim_right(*out.gone_brand);
+    counts.gone_brand = csv_text(*out.gone_brand);
     return counts;
   }
   counts.added = out.added;
   counts.replaced = out.replaced;
   counts.brands_created = out.brands_created;
   for (const dd::StoreOutcome::HeldBack& h : out.held) {
-    const std::string brand = dd::trim_right(h.brand), model = dd::trim_right(h.model);
+    const std::string brand = csv_text(h.brand), model = csv_text(h.model);
     switch (h.why) {
       case dd::StoreOutcome::Held::added_meanwhile:
         counts.conflicts.push_back("model " + model + " added to brand " + brand + " meanwhile; not imported");

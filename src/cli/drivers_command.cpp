@@ -12,8 +12,10 @@
 #include "cli/driver_csv.h"
 #include "cli/driver_import.h"
 #include "cli/driver_location.h"
+#include "cli/import_reading.h"
 #include "cli/messages.h"
 #include "cli/wdr.h"
+#include "cli/wdr_export.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/path_files.h"
@@ -25,9 +27,19 @@ namespace dd = driver_disk;
 
 namespace {
 
+constexpr OptionSpec program_dir_option{
+    "program-dir", "DIR", "the folder whose VELA-DA1 names the notes (default: the disk's, or the one above)"};
 constexpr OptionSpec list_options[] = {location_option};
+constexpr OptionSpec export_options[] = {
+    location_option,
+    {"format", "csv|wdr", "CSV on standard output (the default), or one .wdr file per model"},
+    {"output", "DIR", "the folder of the .wdr files (made when missing)"},
+    program_dir_option};
 constexpr OptionSpec import_options[] = {
-    location_option, {"replace", "", "replace a model that is already in its brand"}};
+    location_option,
+    {"replace", "", "replace a model that is already in its brand"},
+    {"brand", "NAME", "the brand of files and rows that name none"},
+    program_dir_option};
 
 // Import files, and standard input, up to this size are read whole.
 constexpr std::size_t import_file_limit = std::size_t{512} << 20;
@@ -39,16 +51,18 @@ constexpr std::size_t output_piece = std::size_t{1} << 20;
 
 const char* const help_text =
     "usage: vela drivers list --location DIR\n"
-    "       vela drivers export --location DIR\n"
-    "       vela drivers import FILE... --location DIR [--replace]\n"
+    "       vela drivers export --location DIR [--format wdr --output DIR]\n"
+    "       vela drivers import FILE... --location DIR [--replace] [--brand NAME]\n"
     "       vela drivers init --location DIR\n"
     "\n"
     "list    the brands as CSV: brand, model file, number of models\n"
     "export  every model as CSV: brand, model and every field of the record in\n"
-    "        record order (fs ... ebp, note_1 ... note_4, comments); a missing\n"
-    "        value is an empty field\n"
+    "        record order, each named with its unit (fs_hz ... ebp_hz), the notes\n"
+    "        by their descriptions (else note_1 ... note_4), comments; a missing\n"
+    "        value is an empty field. --format wdr: one .wdr file per model\n"
     "import  adds the models of CSV files (the columns of export, by their header)\n"
-    "        and of .wdr driver files; - reads CSV from standard input. Names are\n"
+    "        and of .wdr driver files (a folder: its .wdr files in name order);\n"
+    "        - reads CSV from standard input. Names are\n"
     "        stored in upper case, a missing brand is created; a refused line or\n"
     "        file is reported and skipped, and the status is then 1\n"
     "init    makes an empty driver data disk in an existing folder\n"
@@ -85,7 +99,7 @@ int list(const Context& c, const ParsedOptions& o) {
     try {
       count = std::to_string(d.disk.read_model_header(b.model_file_name));
     } catch (const Error& e) {
-      c.report(error_text("brand " + b.name() + ": model file " + b.file_name(), e));
+      c.report(error_text("brand " + csv_text(b.brand_name) + ": model file " + b.file_name(), e));
       status = status_file_error;
     }
     csv::append_row(out.text(), {csv_text(b.brand_name), b.file_name(), count});  // quoted by append_row
@@ -93,12 +107,39 @@ int list(const Context& c, const ParsedOptions& o) {
   return status;
 }
 
+// The note descriptions of the program directory: --program-dir, else the
+// disk's folder or the folder above it (a program directory holds its data
+// folders), whichever holds VELA-DA1; none when neither does.
+dd::NoteDescriptions note_descriptions(const ParsedOptions& o, const std::string& location) {
+  auto read_from = [](const std::filesystem::path& dir) {
+    try {
+      FileSystem files(dir);
+      return dd::read_note_descriptions(files);
+    } catch (const Error& e) {
+      file_failure(error_text((dir / dd::notes_file).string(), e));
+    }
+  };
+  if (std::optional<std::string> dir = o.get("program-dir")) return read_from(*dir);
+  std::filesystem::path disk = std::filesystem::absolute(location).lexically_normal();
+  if (!disk.has_filename()) disk = disk.parent_path();
+  for (const std::filesystem::path& dir : {disk, disk.parent_path()})
+    if (FileSystem(dir).exists(dd::notes_file)) return read_from(dir);
+  return {};
+}
+
 int export_models(const Context& c, const ParsedOptions& o) {
+  const std::string format = o.get("format").value_or("csv");
+  if (format != "csv" && format != "wdr") usage_failure("drivers export: --format is csv or wdr, not " + format);
+  if ((format == "wdr") != o.has("output"))
+    usage_failure(format == "wdr" ? "drivers export: --format wdr needs --output DIR"
+                                  : "drivers export: --output is for --format wdr; CSV goes to standard output");
   Disk d(location_of(o));
   require_disk(d);
+  const dd::NoteDescriptions notes = note_descriptions(o, d.where);
+  if (format == "wdr") return export_wdr(c, d.disk, WdrNotes(notes), o.require("output"));
   int status = status_ok;
   Output out(c.out);
-  const auto& header = csv_header();
+  const auto& header = CsvColumns(notes).names();
   csv::append_row(out.text(), std::vector<std::string>(header.begin(), header.end()));
   for (const dd::BrandEntry& b : d.disk.read_brands()) {
     try {
@@ -109,7 +150,7 @@ int export_models(const Context& c, const ParsedOptions& o) {
         out.maybe_flush();
       }
     } catch (const Error& e) {
-      c.report(error_text("brand " + b.name() + ": model file " + b.file_name(), e));
+      c.report(error_text("brand " + csv_text(b.brand_name) + ": model file " + b.file_name(), e));
       status = status_file_error;
     }
   }
@@ -133,6 +174,34 @@ std::string read_standard_input(std::istream& in) {
   return text;
 }
 
+// The files the operands name: a folder stands for its .wdr files in the
+// order of their names (as an export by --format wdr names them), hidden
+// ones left out. A folder that cannot be read is reported and counted in
+// `refused`.
+std::vector<std::string> import_files(const Context& c, const std::vector<std::string>& operands, long& refused) {
+  std::vector<std::string> files;
+  for (const std::string& name : operands) {
+    std::error_code ec;
+    if (name == "-" || !std::filesystem::is_directory(name, ec)) {
+      files.push_back(name);
+      continue;
+    }
+    std::vector<std::string> found;
+    for (std::filesystem::directory_iterator it(name, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string file = it->path().filename().string();
+      if (!file.starts_with(".") && is_wdr(file)) found.push_back(it->path().string());
+    }
+    if (ec) {
+      c.report(name + ": the folder cannot be read (" + ec.message() + ")");
+      ++refused;
+      continue;
+    }
+    std::sort(found.begin(), found.end());
+    files.insert(files.end(), found.begin(), found.end());
+  }
+  return files;
+}
+
 std::string read_input(const Context& c, const std::string& name) {
   if (name == "-") return read_standard_input(c.in);
   try {
@@ -141,46 +210,6 @@ std::string read_input(const Context& c, const std::string& name) {
     if (e.code() == code::out_of_memory) file_failure(name + ": " + too_large);
     file_failure(error_text(name, e));
   }
-}
-
-// The rows of one CSV file offered to the import; the number refused.
-long import_csv(const Context& c, const std::string& name, std::string_view text, DiskImport& import) {
-  const std::string where = name == "-" ? "standard input" : name;
-  csv::Reader reader(text);
-  csv::Reader::Row row;
-  if (!reader.next(row)) {
-    c.report(where + ": empty, no header line");
-    return 1;
-  }
-  CsvLayout layout;
-  std::string problem = row.error.empty() ? read_csv_header(row.fields, layout) : row.error;
-  if (!problem.empty()) {
-    c.report(where + ":" + std::to_string(row.line) + ": " + problem + "; file skipped");
-    return 1;
-  }
-  long refused = 0;
-  ImportedModel model;
-  while (reader.next(row)) {
-    if (row.error.empty() && row.fields.size() == 1 && row.fields[0].empty()) continue;  // a blank line
-    std::string why = row.error.empty() ? read_csv_model(layout, row.fields, model) : row.error;
-    if (why.empty()) why = import.offer(model);
-    if (!why.empty()) {
-      c.report(where + ":" + std::to_string(row.line) + ": " + why);
-      ++refused;
-    }
-  }
-  return refused;
-}
-
-long import_wdr(const Context& c, const std::string& name, std::string_view text, DiskImport& import) {
-  WdrReading r = read_wdr(text);
-  for (const std::string& note : r.notes) c.report(name + ": " + note);
-  std::string why = r.error;
-  if (why.empty()) why = import.offer(r.model);
-  if (why.empty()) return 0;
-  c.report(name + (r.error_line ? ":" + std::to_string(r.error_line) : std::string()) + ": " + why +
-           "; file skipped");
-  return 1;
 }
 
 void show_progress(const Context& c, std::size_t done, std::size_t total) {
@@ -199,9 +228,11 @@ int import_models(const Context& c, const ParsedOptions& o) {
   Disk d(location_of(o));
   require_disk(d);
   DiskImport import(d.disk, o.has("replace"));
+  ImportReading reading(c, import, {.brand = o.get("brand").value_or(""), .notes = note_descriptions(o, d.where)});
   long refused = 0;
-  for (std::size_t i = 0; i < o.operands.size(); ++i) {
-    const std::string& name = o.operands[i];
+  const std::vector<std::string> files = import_files(c, o.operands, refused);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string& name = files[i];
     std::string text;
     try {
       text = read_input(c, name);
@@ -210,8 +241,8 @@ int import_models(const Context& c, const ParsedOptions& o) {
       ++refused;
       continue;
     }
-    refused += is_wdr(name) ? import_wdr(c, name, text, import) : import_csv(c, name, text, import);
-    show_progress(c, i + 1, o.operands.size());
+    refused += is_wdr(name) ? reading.read_wdr(name, text) : reading.read_csv(name, text);
+    show_progress(c, i + 1, files.size());
   }
   ImportCounts counts;
   try {
@@ -233,6 +264,7 @@ int import_models(const Context& c, const ParsedOptions& o) {
   refused += static_cast<long>(counts.conflicts.size());
   c.out << "added " << counts.added << ", replaced " << counts.replaced << ", brands created "
         << counts.brands_created << ", refused " << refused << "\n";
+  if (std::string line = reading.not_kept_line(); !line.empty()) c.out << line << "\n";
   return refused ? status_file_error : status_ok;
 }
 
@@ -255,7 +287,9 @@ int run_drivers(const Context& c) {
   bool importing = action == "import";
   if (!importing && action != "list" && action != "export" && action != "init")
     usage_failure("drivers: unknown action " + action + " (list, export, import or init)");
-  std::span<const OptionSpec> specs = importing ? std::span<const OptionSpec>(import_options) : list_options;
+  std::span<const OptionSpec> specs = importing                ? std::span<const OptionSpec>(import_options)
+                                      : action == "export" ? std::span<const OptionSpec>(export_options)
+                                                           : std::span<const OptionSpec>(list_options);
   ParsedOptions o = parse_options(rest, specs);
   if (o.has("help")) {
     c.out << help_text << "options:\n" << option_help(specs);

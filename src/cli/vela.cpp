@@ -38,7 +38,7 @@ constexpr Command commands[] = {
 
 }  // namespace
 
-void Context::report(const std::string& message) const { err << "vela: " << message << "\n"; }
+void Context::report(const std::string& message) const { err << "vela: " << shown(message) << "\n"; }
 
 int run_vela(std::span<const std::string> args, std::ostream& out, std::ostream& err, std::istream& in,
              bool err_is_terminal) {

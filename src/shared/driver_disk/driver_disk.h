@@ -68,9 +68,12 @@ bool mbf_holds(double value);
 std::string fill(std::string_view text, std::size_t width);
 // Trailing blanks removed.
 std::string trim_right(std::string_view text);
-// A typed brand name or model number as stored: a to z become A to Z (no
-// other character changes), blank-filled or cut to 20.
+// A typed brand name or model number as stored: letters in upper case (a to
+// z, and the code page's other letters that have a capital there: u umlaut
+// becomes U umlaut; nothing else changes), blank-filled or cut to 20.
 std::string normalized_name(std::string_view typed);
+// The same in place, for a caller that reuses its buffer.
+void normalize_name(std::string& name);
 
 // ---- The model record -------------------------------------------------------
 
