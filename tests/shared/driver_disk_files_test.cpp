@@ -149,6 +149,34 @@ TEST_F(DriverDiskFiles, MissingFilesFailWithFileNotFound) {
   EXPECT_FALSE(dir.exists("DRIVERS/BRAND.DAT"));
 }
 
+// Another copy removes the file between the check that it exists and the
+// open: every use fails with 53 and none makes the file again, empty.
+TEST_F(DriverDiskFiles, AFileRemovedAfterItsCheckIsNotMadeAgain) {
+  disk.initialise_directory();
+  add_brand("a");
+  const std::pair<const char*, std::function<void()>> uses[] = {
+      {"BRAND.DAT", [&] { disk.read_directory_header(); }},
+      {"BRAND.DAT", [&] { disk.write_brand_entry(1, normalized_name("b"), "FILE1"); }},
+      {"FILE1", [&] { ModelFile m(disk, "FILE1"); }},
+      {"FILE1", [&] { TablePages::models(disk, "FILE1"); }},
+      {"FILE1", [&] { disk.append_model("FILE1", model("x", 1)); }},
+      {"FILE1", [&] { disk.write_model_header("FILE1", 3); }},
+  };
+  for (const auto& [name, use] : uses) {
+    const std::string saved = read(name);
+    int opens = 0;
+    fs.set_fault_hook([&, name = std::string(name)](FileOp op, const std::filesystem::path& path) {
+      // The first open of the file is its check; it goes before the second.
+      if (op == FileOp::open && path.filename() == name && ++opens == 1) std::filesystem::remove(path);
+      return 0;
+    });
+    EXPECT_EQ(error_code_of(use), 53) << name;
+    fs.set_fault_hook(nullptr);
+    EXPECT_FALSE(dir.exists("DRIVERS/" + std::string(name))) << name;
+    write(name, saved);
+  }
+}
+
 TEST_F(DriverDiskFiles, DamagedCountsAreBoundedByTheRecordsHeld) {
   // Directory: a count of 1e30 over a file of header and two entries.
   write("BRAND.DAT", fill("1E30", 20) + fill("xyz", 12) + fill("ONE", 20) + fill("FILE1", 12) + "TW");
