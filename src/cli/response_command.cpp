@@ -74,10 +74,10 @@ std::string range_text(float bound) {
 float parameter(const ParsedOptions& o, std::string_view option) {
   const std::string& text = o.require(option);
   float v = static_cast<float>(option_number(option, text));
-  const system_design::ParameterField& f = system_design::parameter_field(parameter_of(option));
-  if (!f.accepts(v))
-    usage_failure("--" + std::string(option) + " " + text + ": out of range, " + (f.low_open ? "above " : "from ") +
-                  range_text(f.low) + (f.low_open ? " up to " : " to ") + range_text(f.high));
+  const Range& r = system_design::parameter_field(parameter_of(option)).range;
+  if (!r.contains(v))
+    usage_failure("--" + std::string(option) + " " + text + ": out of range, " + (r.low_open ? "above " : "from ") +
+                  range_text(r.low) + (r.low_open ? " up to " : " to ") + range_text(r.high));
   return v;
 }
 

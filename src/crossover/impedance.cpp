@@ -2,19 +2,18 @@
 
 #include "crossover/arithmetic.h"
 #include "crossover/layout.h"
-#include "crossover/menus.h"
 #include "platform/error.h"
 
 namespace vela::crossover {
 namespace {
 
-constexpr MenuOption impedance_options[] = {
+constexpr MenuEntry impedance_entries[] = {
     {4, "1.  Driver Resonace Correction"},
     {6, "2.  Correct for Impedance Via Inductance"},
     {8, "3.  Correct for Impedance Via Impedance Curve"},
     {10, "4.  RETURN to CROSSOVER MENU"},
 };
-constexpr Menu impedance_menu_table{"Impedance Correction", crossover_menu_escape, impedance_options};
+constexpr Menu impedance_menu_table = program_menu("Impedance Correction", crossover_menu_escape, impedance_entries);
 
 constexpr Stroke correction_stroke[] = {{5, 16, 9}};
 constexpr Label resonance_parts[] = {{7, 14, "(R 1)"}, {9, 14, "(L 1)"}, {11, 14, "(C 1)"}};
@@ -110,7 +109,7 @@ void curve_correction(std::span<const float> in, std::span<float> out) {
 }
 
 void impedance_menu(Session& s) {
-  run_submenu(s, impedance_menu_table, [&s](int option) { run_form(s, forms[option - 1]); });
+  run_menu(s, impedance_menu_table, [&s](int entry) { run_form(s, forms[entry - 1]); });
 }
 
 }  // namespace vela::crossover

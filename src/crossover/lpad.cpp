@@ -4,16 +4,15 @@
 
 #include "crossover/arithmetic.h"
 #include "crossover/layout.h"
-#include "crossover/menus.h"
 
 namespace vela::crossover {
 namespace {
 
-constexpr MenuOption utilities_options[] = {
+constexpr MenuEntry utilities_entries[] = {
     {4, "1.  L-Pad Attenuator Design"},
     {6, "2.  RETURN to CROSSOVER MENU"},
 };
-constexpr Menu utilities_menu{"Crossover Utilities", crossover_menu_escape, utilities_options};
+constexpr Menu utilities_menu = program_menu("Crossover Utilities", crossover_menu_escape, utilities_entries);
 
 constexpr Stroke attenuator_stroke[] = {{5, 19, 9}};
 constexpr Label attenuator_parts[] = {{5, 9, "(R 1)"}, {9, 17, "(R 2)"}};
@@ -51,7 +50,7 @@ void lpad_resistors(std::span<const float> in, std::span<float> out) {
 }
 
 void crossover_utilities_menu(Session& s) {
-  run_submenu(s, utilities_menu, [&s](int) { run_form(s, lpad); });
+  run_menu(s, utilities_menu, [&s](int) { run_form(s, lpad); });
 }
 
 }  // namespace vela::crossover

@@ -57,12 +57,12 @@ FormPosition value_position(Field f) {
   return {first_value_row + i - left_fields, right_value_column};
 }
 
-void draw_model_form(Session& s, std::string_view brand_name) {
+void draw_model_form(Session& s, std::string_view brand_name, const driver_disk::NoteDescriptions& notes) {
   Screen& screen = s.screen();
   for (const Label& l : labels) screen.write_at(l.row, l.col, l.text);
   screen.write_at(4, 14, brand_name);
   for (int k = 0; k < driver_disk::note_count; ++k) {
-    const std::string& note = note_descriptions()[static_cast<std::size_t>(k)];
+    const std::string& note = notes[static_cast<std::size_t>(k)];
     if (!note.empty()) screen.write_at(11 + k, 50 - static_cast<int>(note.size()), note);
   }
   for (const Divider& d : dividers)
