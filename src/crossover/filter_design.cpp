@@ -6,6 +6,7 @@
 #include "crossover/layout.h"
 #include "crossover/networks.h"
 #include "crossover/schematic.h"
+#include "shared/form.h"
 #include "shared/number_format.h"
 #include "shared/session.h"
 
@@ -75,7 +76,7 @@ class FilterCalculator {
     write_label(s_, rows_.question, network_.component_question);
     write_label(s_, rows_.name, network_.name_prompt);
     write_label(s_, rows_.value, "Enter component value");
-    write_label(s_, rows_.recalculate, "Recalculate? (Y/N)");
+    write_label(s_, rows_.recalculate, recalculate_label);
   }
 
   // One numeric field; cursor up leads to `up`.

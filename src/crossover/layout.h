@@ -12,7 +12,6 @@ inline constexpr int value_column = 67;   // every value and answer field
 inline constexpr int value_width = 14;    // a field is cleared with this many blanks
 inline constexpr int number_length = 10;  // the longest number that can be typed
 inline constexpr int label_end_column = 65;
-inline constexpr int recalculate_length = 2;  // the answer to "Recalculate? (Y/N)"
 
 // This program's area names are at most 27 characters, so one blank less
 // than elsewhere covers them.
