@@ -34,12 +34,10 @@ const char* const help_text =
 // but has no use for more than this.
 constexpr std::size_t graph_read_limit = std::size_t{1} << 20;
 
-// The screen shown on the terminal, loaded before the terminal is taken.
-GraphicsImage shown_image{};
-
-void show_on_terminal(Platform& p) {
+// The image, loaded before the terminal is taken, until Escape, Enter or q.
+void show_on_terminal(Platform& p, const GraphicsImage& image) {
   p.select_graphics_mode();
-  p.graphics().load_image(shown_image);
+  p.graphics().load_image(image);
   for (;;) {
     int k = p.poll_key(1000);
     if (k == key::escape || k == key::enter || k == 'q' || k == 'Q') return;
@@ -81,8 +79,8 @@ int run_graph(const Context& c) {
     }
     return status_ok;
   }
-  shown_image = screen.image();
-  int status = run_on_terminal("vela", show_on_terminal);
+  const GraphicsImage& image = screen.image();
+  int status = run_on_terminal("vela", [&image](Platform& p) { show_on_terminal(p, image); });
   return status == 0 ? status_ok : status_file_error;
 }
 
