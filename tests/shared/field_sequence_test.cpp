@@ -116,6 +116,41 @@ TEST_F(Fields, ARefusedValueIsAskedAgainFromTheStoredValueOrAsTyped) {
   EXPECT_EQ(a, 3);
 }
 
+// The ends of a range as the sequence applies it: the top end and a closed
+// low end are taken, an open low end is refused, and so is anything past
+// either end, however little.
+TEST_F(Fields, TheEndsOfTheRange) {
+  struct Case {
+    Range range;
+    const char* typed;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{1, 10}, "10", true},      {{1, 10}, "10.00001", false}, {{1, 10}, "1", true},
+      {{1, 10}, ".99999", false}, {{1, 10, true}, "1", false},  {{1, 10, true}, "1.00001", true},
+      {{1, 10, true}, "10", true}, {{-100, -0.0001f, true}, "-100", false},
+      {{-100, -0.0001f, true}, "-99.9999", true}, {{-100, -0.0001f, true}, "-.0001", true},
+      {{-100, -0.0001f, true}, "0", false},
+  };
+  for (const Case& k : cases) {
+    HeadlessPlatform fresh(dir.path());
+    Session session(fresh, EditorVariant::standard);
+    session.config() = s.config();
+    a = 0;
+    EntryField f = number(5, a);
+    f.range = k.range;
+    f.max_length = 10;
+    fresh.type(k.typed).key(key::enter);
+    std::optional<FieldsEnd> end;
+    try {
+      end = enter_fields(session, {&f, 1});
+    } catch (const ScriptEnded&) {
+    }
+    EXPECT_EQ(end == FieldsEnd::done, k.taken) << k.typed << " in " << k.range.low << (k.range.low_open ? " open" : "");
+    EXPECT_EQ(a, k.taken ? std::stof(k.typed) : 0.0f) << k.typed;
+  }
+}
+
 TEST_F(Fields, AnEmptyTextIsZeroTakenOrAskedAgain) {
   struct Case {
     EmptyText empty;

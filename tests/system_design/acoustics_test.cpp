@@ -189,6 +189,32 @@ TEST(VentedResponse, Levels) {
   EXPECT_EQ(vented_levels(d)[20], vented_level(d, 20));
 }
 
+// Tuned well above the driver's resonance, so that the tuning ratio is not
+// its own inverse: Fs 20, Fb 45, Qts .4, QL 7, Vas 100, Vb 50. By hand:
+// h = 45 / 20 = 2.25, sqrt(h) = 1.5, alpha = 2, Qts QL = 2.8;
+// a1 = (.9 + 7) / 4.2 = 1.880952, a2 = (2.25 + 8.0625 * 2.8) / 6.3 = 3.940476,
+// a3 = (15.75 + .4) / 4.2 = 3.845238; A = a1^2 - 2 a2 = -4.342971,
+// B = a2^2 - 2 a1 a3 + 2 = 3.061933, C = a3^2 - 2 a2 = 6.904904;
+// F0 = sqrt(20 * 45) = 30. At 30 Hz (x = 1) the level is
+// -10 log10(2 + A + B + C) = -10 log10(7.623866) = -8.82 dB; at 60 Hz
+// (x = 2) 10 log10(256 / (256 + 64 A + 16 B + 4 C + 1)) = 10 log10(256 /
+// 55.66043) = +6.63 dB; at 15 Hz (x = .5) -28.64 dB. (With h = Fs / Fb
+// they would come to -15.40, -5.48 and -23.59 dB.)
+TEST(VentedResponse, TunedAboveResonance) {
+  const VentedDesign d = vented_design({20, 0.4f, 100, 50, 45, 7, {}});
+  EXPECT_FLOAT_EQ(d.h, 2.25f);
+  EXPECT_FLOAT_EQ(d.alpha, 2);
+  EXPECT_NEAR(d.a1, 1.880952, 2e-6);
+  EXPECT_NEAR(d.a2, 3.940476, 2e-6);
+  EXPECT_NEAR(d.a3, 3.845238, 2e-6);
+  EXPECT_NEAR(d.a, -4.342971, 5e-6);
+  EXPECT_NEAR(d.b, 3.061933, 5e-6);
+  EXPECT_NEAR(d.c, 6.904904, 5e-6);
+  EXPECT_FLOAT_EQ(d.f0, 30);
+  for (const auto& [hz, db] : {std::pair{30.0f, -8.82f}, {60.0f, 6.63f}, {15.0f, -28.64f}})
+    EXPECT_NEAR(vented_level_at(d, hz), db, 0.005) << hz;
+}
+
 TEST(VentedResponse, NearlyLosslessBoxStaysFinite) {
   VentedBox lossless = vented_box;
   lossless.ql = 100000;
