@@ -13,6 +13,7 @@
 #include "cli/driver_csv.h"
 #include "cli/driver_import.h"
 #include "cli/messages.h"
+#include "cli/output.h"
 #include "cli/wdr.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -26,9 +27,23 @@ namespace dd = driver_disk;
 namespace {
 
 constexpr OptionSpec location_option{"location", "DIR", "the folder of the driver data disk"};
-constexpr OptionSpec list_options[] = {location_option};
-constexpr OptionSpec import_options[] = {
-    location_option, {"replace", "", "replace a model that is already in its brand"}};
+constexpr OptionSpec replace_option{"replace", "", "import: replace a model that is already in its brand"};
+constexpr OptionSpec listing_options[] = {location_option, output_option};
+constexpr OptionSpec init_options[] = {location_option};
+constexpr OptionSpec import_options[] = {location_option, replace_option};
+constexpr OptionSpec all_options[] = {location_option, output_option, replace_option};
+
+struct Action {
+  std::string_view name;
+  std::span<const OptionSpec> options;
+  Operands operands;
+};
+constexpr Action actions[] = {
+    {"list", listing_options, {"drivers list"}},
+    {"export", listing_options, {"drivers export"}},
+    {"import", import_options, {"drivers import", 1, any_number, "name the files to import (- for standard input)"}},
+    {"init", init_options, {"drivers init"}},
+};
 
 // Import files up to this size are read whole.
 constexpr std::size_t import_file_limit = std::size_t{512} << 20;
@@ -38,8 +53,8 @@ constexpr std::size_t progress_from = 300;
 constexpr std::size_t output_piece = std::size_t{1} << 20;
 
 const char* const help_text =
-    "usage: vela drivers list --location DIR\n"
-    "       vela drivers export --location DIR\n"
+    "usage: vela drivers list --location DIR [-o FILE]\n"
+    "       vela drivers export --location DIR [-o FILE]\n"
     "       vela drivers import FILE... --location DIR [--replace]\n"
     "       vela drivers init --location DIR\n"
     "\n"
@@ -95,11 +110,11 @@ class Output {
   std::string text_;
 };
 
-int list(const Context& c, const ParsedOptions& o) {
+int list(const Context& c, const ParsedOptions& o, std::ostream& to) {
   Disk d(location_of(o));
   require_disk(d);
   int status = status_ok;
-  Output out(c.out);
+  Output out(to);
   csv::append_row(out.text(), {"brand", "file", "models"});
   for (const dd::BrandEntry& b : d.disk.read_brands()) {
     std::string count;
@@ -114,11 +129,11 @@ int list(const Context& c, const ParsedOptions& o) {
   return status;
 }
 
-int export_models(const Context& c, const ParsedOptions& o) {
+int export_models(const Context& c, const ParsedOptions& o, std::ostream& to) {
   Disk d(location_of(o));
   require_disk(d);
   int status = status_ok;
-  Output out(c.out);
+  Output out(to);
   const auto& header = csv_header();
   csv::append_row(out.text(), std::vector<std::string>(header.begin(), header.end()));
   for (const dd::BrandEntry& b : d.disk.read_brands()) {
@@ -204,7 +219,6 @@ void show_progress(const Context& c, std::size_t done, std::size_t total) {
 }
 
 int import_models(const Context& c, const ParsedOptions& o) {
-  if (o.operands.empty()) usage_failure("drivers import: name the files to import (- for standard input)");
   Disk d(location_of(o));
   require_disk(d);
   DiskImport import(d.disk, o.has("replace"));
@@ -243,29 +257,37 @@ int init(const ParsedOptions& o) {
   return status_ok;
 }
 
+// A listing (list, export) to standard output or the file of -o.
+int run_listing(const Context& c, const ParsedOptions& o,
+                int (*listing)(const Context&, const ParsedOptions&, std::ostream&)) {
+  CommandOutput target(c.out, o.get("output"));
+  const int status = listing(c, o, target.stream());
+  target.finish();
+  return status;
+}
+
 }  // namespace
 
 int run_drivers(const Context& c) {
-  if (c.args.empty() || c.args[0] == "--help") {
-    c.out << help_text << "options:\n" << option_help(import_options);
-    return c.args.empty() ? status_usage_error : status_ok;
-  }
-  const std::string& action = c.args[0];
-  auto rest = c.args.subspan(1);
-  bool importing = action == "import";
-  if (!importing && action != "list" && action != "export" && action != "init")
-    usage_failure("drivers: unknown action " + action + " (list, export, import or init)");
-  std::span<const OptionSpec> specs = importing ? std::span<const OptionSpec>(import_options) : list_options;
-  ParsedOptions o = parse_options(rest, specs);
-  if (o.has("help")) {
-    c.out << help_text << "options:\n" << option_help(specs);
+  if (c.args.empty()) usage_failure("drivers: name an action (list, export, import or init)");
+  if (c.args[0] == "--help" || c.args[0] == "-h") {
+    c.out << help_page(help_text, all_options);
     return status_ok;
   }
-  if (!importing && !o.operands.empty()) usage_failure("drivers " + action + ": unexpected operand " + o.operands[0]);
+  const std::string& name = c.args[0];
+  const Action* action = nullptr;
+  for (const Action& a : actions)
+    if (a.name == name) action = &a;
+  if (!action) usage_failure("drivers: unknown action " + name + " (list, export, import or init)");
+  ParsedOptions o = parse_options(c.args.subspan(1), action->options, action->operands);
+  if (o.has("help")) {
+    c.out << help_page(help_text, action->options);
+    return status_ok;
+  }
   try {
-    if (action == "list") return list(c, o);
-    if (action == "export") return export_models(c, o);
-    if (action == "init") return init(o);
+    if (name == "list") return run_listing(c, o, list);
+    if (name == "export") return run_listing(c, o, export_models);
+    if (name == "init") return init(o);
     return import_models(c, o);
   } catch (const Error& e) {
     file_failure(error_text(o.get("location").value_or(""), e));

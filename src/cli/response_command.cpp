@@ -8,6 +8,7 @@
 #include "cli/csv.h"
 #include "cli/driver_csv.h"
 #include "cli/messages.h"
+#include "cli/output.h"
 #include "cli/response_table.h"
 #include "platform/error.h"
 #include "system_design/parameter_entry.h"
@@ -36,7 +37,9 @@ constexpr OptionSpec response_options[] = {
     {"pe", "WATTS", "driver thermal power rating Pe, 1 to 1000"},
     {"suggest", "", "print the suggestions of the prompts instead of the table"},
     {"format", "csv|table", "csv (the default) or an aligned table"},
+    output_option,
 };
+constexpr Operands response_operands{"response", 1, 1, "say sealed or vented"};
 
 const char* const help_text =
     "usage: vela response sealed --fs HZ --qts Q --vas L --vb L --filling y|n [OPTIONS]\n"
@@ -154,13 +157,12 @@ std::string number(float v) { return v == 0 ? "0" : value_text(v); }
 }  // namespace
 
 int run_response(const Context& c) {
-  ParsedOptions o = parse_options(c.args, response_options);
+  ParsedOptions o = parse_options(c.args, response_options, response_operands);
   if (o.has("help")) {
-    c.out << help_text << "options:\n" << option_help(response_options);
+    c.out << help_page(help_text, response_options);
     return status_ok;
   }
-  if (o.operands.size() != 1 || (o.operands[0] != "sealed" && o.operands[0] != "vented"))
-    usage_failure("response: say sealed or vented");
+  if (o.operands[0] != "sealed" && o.operands[0] != "vented") usage_failure("response: say sealed or vented");
   SystemType type = o.operands[0] == "sealed" ? SystemType::sealed : SystemType::vented;
   bool table = !o.has("suggest");
   bool aligned = false;
@@ -198,7 +200,9 @@ int run_response(const Context& c) {
       if (d.power) rows.back().insert(rows.back().end(), {number(r.watts), number(r.watts_unclipped)});
     }
   }
-  print(c.out, rows, aligned);
+  CommandOutput out(c.out, o.get("output"));
+  print(out.stream(), rows, aligned);
+  out.finish();
   return status;
 }
 
