@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ostream>
 
 namespace vela::cli {
 
@@ -68,7 +69,8 @@ class OptionWords {
       if (attached) {
         value = std::move(*attached);
       } else {
-        if (i + 1 >= args_.size()) usage_failure("--" + name + " needs a value (" + std::string(spec->value_name) + ")");
+        if (i + 1 >= args_.size())
+          usage_failure("--" + name + " needs a value (" + std::string(spec->value_name) + ")");
         value = args_[++i];
       }
     }
@@ -119,6 +121,14 @@ ParsedOptions parse_options(std::span<const std::string> args, std::span<const O
   if (parsed.operands.size() > operands.most)
     usage_failure(command + ": unexpected operand " + parsed.operands[operands.most]);
   return parsed;
+}
+
+std::optional<ParsedOptions> parse_command(std::span<const std::string> args, std::span<const OptionSpec> specs,
+                                           const Operands& operands, std::ostream& out, std::string_view help_text) {
+  ParsedOptions parsed = parse_options(args, specs, operands);
+  if (!parsed.has(help_spec.name)) return parsed;
+  out << help_page(help_text, specs);
+  return std::nullopt;
 }
 
 std::string option_help(std::span<const OptionSpec> specs) {

@@ -7,6 +7,7 @@
 // command. Every failure is a Failure naming what was wrong, so that the
 // tool prints one line and ends with the status it carries.
 #include <cstddef>
+#include <iosfwd>
 #include <limits>
 #include <map>
 #include <optional>
@@ -69,6 +70,12 @@ struct ParsedOptions {
 ParsedOptions parse_options(std::span<const std::string> args, std::span<const OptionSpec> specs);
 ParsedOptions parse_options(std::span<const std::string> args, std::span<const OptionSpec> specs,
                             const Operands& operands);
+
+// A command's options parsed; where help is asked for, the help page of
+// `help_text` and the specs is written to `out` instead and nothing is
+// returned (the command is done).
+std::optional<ParsedOptions> parse_command(std::span<const std::string> args, std::span<const OptionSpec> specs,
+                                           const Operands& operands, std::ostream& out, std::string_view help_text);
 
 // The lines of an option list for a help text, aligned, help included.
 std::string option_help(std::span<const OptionSpec> specs);

@@ -279,11 +279,10 @@ int run_drivers(const Context& c) {
   for (const Action& a : actions)
     if (a.name == name) action = &a;
   if (!action) usage_failure("drivers: unknown action " + name + " (list, export, import or init)");
-  ParsedOptions o = parse_options(c.args.subspan(1), action->options, action->operands);
-  if (o.has("help")) {
-    c.out << help_page(help_text, action->options);
-    return status_ok;
-  }
+  const std::optional<ParsedOptions> parsed =
+      parse_command(c.args.subspan(1), action->options, action->operands, c.out, help_text);
+  if (!parsed) return status_ok;
+  const ParsedOptions& o = *parsed;
   try {
     if (name == "list") return run_listing(c, o, list);
     if (name == "export") return run_listing(c, o, export_models);

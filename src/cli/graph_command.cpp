@@ -50,11 +50,9 @@ void show_on_terminal(Platform& p, const GraphicsImage& image) {
 }  // namespace
 
 int run_graph(const Context& c) {
-  ParsedOptions o = parse_options(c.args, graph_options, graph_operands);
-  if (o.has("help")) {
-    c.out << help_page(help_text, graph_options);
-    return status_ok;
-  }
+  const std::optional<ParsedOptions> parsed = parse_command(c.args, graph_options, graph_operands, c.out, help_text);
+  if (!parsed) return status_ok;
+  const ParsedOptions& o = *parsed;
   if (o.has("png") && o.has("output")) usage_failure("graph: --png and --output name the same picture: give one");
   const std::optional<std::string> picture = o.has("png") ? o.get("png") : o.get("output");
   int scale = 1;

@@ -157,11 +157,10 @@ std::string number(float v) { return v == 0 ? "0" : value_text(v); }
 }  // namespace
 
 int run_response(const Context& c) {
-  ParsedOptions o = parse_options(c.args, response_options, response_operands);
-  if (o.has("help")) {
-    c.out << help_page(help_text, response_options);
-    return status_ok;
-  }
+  const std::optional<ParsedOptions> parsed =
+      parse_command(c.args, response_options, response_operands, c.out, help_text);
+  if (!parsed) return status_ok;
+  const ParsedOptions& o = *parsed;
   if (o.operands[0] != "sealed" && o.operands[0] != "vented") usage_failure("response: say sealed or vented");
   SystemType type = o.operands[0] == "sealed" ? SystemType::sealed : SystemType::vented;
   bool table = !o.has("suggest");

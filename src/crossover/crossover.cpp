@@ -28,18 +28,12 @@ constexpr MenuScreen submenus[] = {filter_network_menu, impedance_menu, crossove
 constexpr ErrorScreenSettings error_settings{
     crossover_menu_escape, "Press ENTER or ESCAPE key to return to CROSSOVER DESIGN MENU", true};
 
-// The home of the program; it ends only by handing over to the main menu.
-[[noreturn]] void crossover_design_menu(Session& s) {
-  run_menu(s, crossover_menu, [&s](int entry) { submenus[entry - 1](s); });
-  hand_over(s, main_menu_program, loading);
-}
-
 }  // namespace
 
+// The Crossover Design Menu is the home of the program: every sub-menu and
+// every error screen comes back to it.
 void run(Platform& platform) {
-  Session s(platform, EditorVariant::standard);
-  start_text_mode(s);
-  keep_running_configured_once(s, error_settings, crossover_design_menu);
+  run_menu_program(platform, {crossover_menu, error_settings, ConfigurationReads::until_read_once, loading}, submenus);
 }
 
 }  // namespace vela::crossover

@@ -24,6 +24,6 @@ constexpr ErrorScreenSettings error_settings{
 
 }  // namespace
 
-void run(Platform& platform) { run_menu_program(platform, error_settings, menu, screens); }
+void run(Platform& platform) { run_menu_program(platform, {menu, error_settings}, screens); }
 
 }  // namespace vela::graph_files

@@ -26,15 +26,24 @@ void run_menu(Session& s, const Menu& menu, const std::function<void(int entry)>
   for (int entry = choose(s, menu); entry != last; entry = choose(s, menu)) open(entry);
 }
 
-void run_menu_program(Platform& platform, const ErrorScreenSettings& errors, const Menu& menu,
-                      std::span<const MenuScreen> screens) {
+void run_menu_program(Platform& platform, const MenuProgram& program,
+                      const std::function<void(Session& s, int entry)>& open) {
   Session s(platform, EditorVariant::standard);
   start_text_mode(s);
-  keep_running(s, errors, [&] {
+  auto home = [&](Session& session) {
+    run_menu(session, program.menu, [&](int entry) { open(session, entry); });
+    hand_over(session, main_menu_program, program.loading.empty() ? loading_text : program.loading);
+  };
+  if (program.reads == ConfigurationReads::until_read_once) keep_running_configured_once(s, program.errors, home);
+  keep_running(s, program.errors, [&] {
     load_configuration(s, true);
-    run_menu(s, menu, [&](int entry) { screens[static_cast<std::size_t>(entry - 1)](s); });
-    hand_over(s, main_menu_program);
+    home(s);
   });
+}
+
+void run_menu_program(Platform& platform, const MenuProgram& program, std::span<const MenuScreen> screens) {
+  run_menu_program(platform, program,
+                   [screens](Session& s, int entry) { screens[static_cast<std::size_t>(entry - 1)](s); });
 }
 
 }  // namespace vela

@@ -48,11 +48,26 @@ void run_menu(Session& s, const Menu& menu, const std::function<void(int entry)>
 // What an entry of a program's own menu opens.
 using MenuScreen = void (*)(Session&);
 
-// The whole run of a program that is its menu: the text mode, then the
-// configuration (locations trimmed) and the menu, both again after every
-// error screen. `screens` has one screen for each entry but the last, which,
+// How a program whose home is its menu reads the configuration: again, the
+// data locations trimmed, before the menu after every error screen; or only
+// until it has once been read, the menu coming back at once after an error
+// screen in the colours it left.
+enum class ConfigurationReads { after_every_error, until_read_once };
+
+struct MenuProgram {
+  const Menu& menu;
+  const ErrorScreenSettings& errors;
+  ConfigurationReads reads = ConfigurationReads::after_every_error;
+  std::string_view loading = {};  // the blinking text of the hand-over, where not the usual one
+};
+
+// The whole run of a program that is its menu: the text mode, the
+// configuration and the menu, whose entries `open` opens; the last entry,
 // like Escape, hands over to the main menu.
-[[noreturn]] void run_menu_program(Platform& platform, const ErrorScreenSettings& errors, const Menu& menu,
+[[noreturn]] void run_menu_program(Platform& platform, const MenuProgram& program,
+                                   const std::function<void(Session& s, int entry)>& open);
+// The same where the entries but the last open the `screens`, in order.
+[[noreturn]] void run_menu_program(Platform& platform, const MenuProgram& program,
                                    std::span<const MenuScreen> screens);
 
 }  // namespace vela

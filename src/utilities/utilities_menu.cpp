@@ -34,19 +34,13 @@ constexpr Menu utilities_menu{"Utilities Menu", "Main Menu", HelpLine::erase_b, 
 constexpr ErrorScreenSettings error_settings{
     "Utilities Menu", "Press ENTER or ESCAPE key to return to UTILITIES MENU", true};
 
-// The home state: every calculator comes back here. Leaving hands over to
-// the main menu.
-[[noreturn]] void run_utilities_menu(Session& s) {
-  run_menu(s, utilities_menu, [&s](int entry) { run_calculator(s, *calculators[entry - 1]); });
-  hand_over(s, main_menu_program);
-}
-
 }  // namespace
 
+// The Utilities Menu is the home state: every calculator and every error
+// screen comes back to it.
 void run(Platform& platform) {
-  Session s(platform, EditorVariant::standard);
-  start_text_mode(s);
-  keep_running_configured_once(s, error_settings, run_utilities_menu);
+  run_menu_program(platform, {utilities_menu, error_settings, ConfigurationReads::until_read_once},
+                   [](Session& s, int entry) { run_calculator(s, *calculators[entry - 1]); });
 }
 
 }  // namespace vela::utilities
