@@ -40,8 +40,7 @@ struct OptionSpec {
 };
 
 // The option of every command that writes a file or standard output.
-inline constexpr OptionSpec output_option{"output", "FILE", "write to FILE instead of standard output (- for it)",
-                                          'o'};
+inline constexpr OptionSpec output_option{"output", "FILE", "write to FILE (- for standard output)", 'o'};
 
 // The operands a command takes beside its options.
 inline constexpr std::size_t any_number = std::numeric_limits<std::size_t>::max();
