@@ -112,14 +112,16 @@ ParsedOptions parse_options(std::span<const std::string> args, std::span<const O
   return parse_words(args, specs);
 }
 
+void check_operands(std::span<const std::string> operands, const Operands& rule) {
+  const std::string command(rule.command);
+  if (operands.size() < rule.least) usage_failure(command + ": " + std::string(rule.missing));
+  if (operands.size() > rule.most) usage_failure(command + ": unexpected operand " + operands[rule.most]);
+}
+
 ParsedOptions parse_options(std::span<const std::string> args, std::span<const OptionSpec> specs,
                             const Operands& operands) {
   ParsedOptions parsed = parse_words(args, specs);
-  if (parsed.has(help_spec.name)) return parsed;
-  const std::string command(operands.command);
-  if (parsed.operands.size() < operands.least) usage_failure(command + ": " + std::string(operands.missing));
-  if (parsed.operands.size() > operands.most)
-    usage_failure(command + ": unexpected operand " + parsed.operands[operands.most]);
+  if (!parsed.has(help_spec.name)) check_operands(parsed.operands, operands);
   return parsed;
 }
 

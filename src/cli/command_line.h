@@ -70,6 +70,10 @@ ParsedOptions parse_options(std::span<const std::string> args, std::span<const O
 ParsedOptions parse_options(std::span<const std::string> args, std::span<const OptionSpec> specs,
                             const Operands& operands);
 
+// The operand rule alone, for a command that takes its first operand as a
+// word of its own (the action of vela drivers).
+void check_operands(std::span<const std::string> operands, const Operands& rule);
+
 // A command's options parsed; where help is asked for, the help page of
 // `help_text` and the specs is written to `out` instead and nothing is
 // returned (the command is done).

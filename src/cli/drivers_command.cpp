@@ -268,21 +268,31 @@ int run_listing(const Context& c, const ParsedOptions& o,
 
 }  // namespace
 
+// The action is the first operand; its options and operands may stand
+// before or after it.
 int run_drivers(const Context& c) {
-  if (c.args.empty()) usage_failure("drivers: name an action (list, export, import or init)");
-  if (c.args[0] == "--help" || c.args[0] == "-h") {
+  ParsedOptions o = parse_options(c.args, all_options);
+  if (o.operands.empty()) {
+    if (!o.has("help")) usage_failure("drivers: name an action (list, export, import or init)");
     c.out << help_page(help_text, all_options);
     return status_ok;
   }
-  const std::string& name = c.args[0];
+  const std::string name = o.operands.front();
   const Action* action = nullptr;
   for (const Action& a : actions)
     if (a.name == name) action = &a;
   if (!action) usage_failure("drivers: unknown action " + name + " (list, export, import or init)");
-  const std::optional<ParsedOptions> parsed =
-      parse_command(c.args.subspan(1), action->options, action->operands, c.out, help_text);
-  if (!parsed) return status_ok;
-  const ParsedOptions& o = *parsed;
+  for (const auto& [option, value] : o.values) {
+    const bool known = std::any_of(action->options.begin(), action->options.end(),
+                                   [&](const OptionSpec& spec) { return spec.name == option; });
+    if (!known && option != "help") usage_failure("unknown option --" + option);
+  }
+  if (o.has("help")) {
+    c.out << help_page(help_text, action->options);
+    return status_ok;
+  }
+  o.operands.erase(o.operands.begin());
+  check_operands(o.operands, action->operands);
   try {
     if (name == "list") return run_listing(c, o, list);
     if (name == "export") return run_listing(c, o, export_models);

@@ -92,6 +92,9 @@ TEST(Conventions, AWrongCommandLineIsOneLineOnStandardError) {
       {{"drivers"}, "vela: drivers: name an action (list, export, import or init)\n"},
       {{"drivers", "list", "x", "--location", "."}, "vela: drivers list: unexpected operand x\n"},
       {{"drivers", "init", "--location", ".", "x"}, "vela: drivers init: unexpected operand x\n"},
+      {{"drivers", "--location", ".", "list", "x"}, "vela: drivers list: unexpected operand x\n"},
+      {{"drivers", "--", "list", "--location"}, "vela: drivers list: unexpected operand --location\n"},
+      {{"drivers", "import", "a.csv", "-o", "b.csv"}, "vela: unknown option --output\n"},
       {{"response", "sealed", "vented"}, "vela: response: unexpected operand vented\n"},
       {{"response"}, "vela: response: say sealed or vented\n"},
       {{"graph", "A.GSR", "B.GSR"}, "vela: graph: unexpected operand B.GSR\n"},
@@ -163,6 +166,9 @@ TEST_F(Outputs, AnExportGoesToTheNamedFile) {
     EXPECT_EQ(written.out, "") << action;
     EXPECT_EQ(dir.read("out.csv"), plain.out) << action;
   }
+  // The action may follow its options.
+  const VelaRun exported = run_vela({"drivers", "export", "--location", path("DRIVERS")});
+  EXPECT_EQ(run_vela({"drivers", "-o", "-", "--location", path("DRIVERS"), "export"}).out, exported.out);
   dir.write("out.csv", "older");
   EXPECT_EQ(run_vela({"drivers", "export", "--location", path("NOWHERE"), "-o", path("out.csv")}).status, 1);
   EXPECT_EQ(dir.read("out.csv"), "older");
