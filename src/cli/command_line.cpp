@@ -40,7 +40,7 @@ const OptionSpec* find_letter(std::span<const OptionSpec> specs, char letter) {
   return nullptr;
 }
 
-// One option word at args[i]: its spec and value, taking the next word as
+// One option word at args[i]: its option and value, taking the next word as
 // the value where the option needs one and the word holds none.
 class OptionWords {
  public:
