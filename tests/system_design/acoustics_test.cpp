@@ -165,17 +165,26 @@ TEST(SealedResponse, VbfAtQts125HasNoDivisor) {
   EXPECT_EQ(error_code_of([] { vbu_suggestion(1.25f, 100); }), 0);
 }
 
+// The derived values of a vented design against their worked values, to
+// the digits given.
+struct Coefficients {
+  float h, alpha, a1, a2, a3, a, b, c, f0;
+};
+void expect_coefficients(const VentedDesign& d, const Coefficients& want) {
+  EXPECT_FLOAT_EQ(d.h, want.h);
+  EXPECT_FLOAT_EQ(d.alpha, want.alpha);
+  EXPECT_NEAR(d.a1, want.a1, 2e-6);
+  EXPECT_NEAR(d.a2, want.a2, 2e-6);
+  EXPECT_NEAR(d.a3, want.a3, 2e-6);
+  EXPECT_NEAR(d.a, want.a, 5e-6);
+  EXPECT_NEAR(d.b, want.b, 5e-6);
+  EXPECT_NEAR(d.c, want.c, 5e-6);
+  EXPECT_FLOAT_EQ(d.f0, want.f0);
+}
+
 TEST(VentedResponse, Coefficients) {
-  const VentedDesign d = vented_design(vented_box);
-  EXPECT_FLOAT_EQ(d.h, 1);
-  EXPECT_FLOAT_EQ(d.alpha, 2);
-  EXPECT_NEAR(d.a1, 2.642857, 2e-6);
-  EXPECT_NEAR(d.a3, 2.642857, 2e-6);
-  EXPECT_NEAR(d.a2, 4.357143, 2e-6);
-  EXPECT_NEAR(d.a, -1.729592, 5e-6);
-  EXPECT_NEAR(d.c, -1.729592, 5e-6);
-  EXPECT_NEAR(d.b, 7.015306, 5e-6);
-  EXPECT_FLOAT_EQ(d.f0, 30);
+  expect_coefficients(vented_design(vented_box),
+                      {1, 2, 2.642857f, 4.357143f, 2.642857f, -1.729592f, 7.015306f, -1.729592f, 30});
 }
 
 TEST(VentedResponse, Levels) {
@@ -202,15 +211,7 @@ TEST(VentedResponse, Levels) {
 // they would come to -15.40, -5.48 and -23.59 dB.)
 TEST(VentedResponse, TunedAboveResonance) {
   const VentedDesign d = vented_design({20, 0.4f, 100, 50, 45, 7, {}});
-  EXPECT_FLOAT_EQ(d.h, 2.25f);
-  EXPECT_FLOAT_EQ(d.alpha, 2);
-  EXPECT_NEAR(d.a1, 1.880952, 2e-6);
-  EXPECT_NEAR(d.a2, 3.940476, 2e-6);
-  EXPECT_NEAR(d.a3, 3.845238, 2e-6);
-  EXPECT_NEAR(d.a, -4.342971, 5e-6);
-  EXPECT_NEAR(d.b, 3.061933, 5e-6);
-  EXPECT_NEAR(d.c, 6.904904, 5e-6);
-  EXPECT_FLOAT_EQ(d.f0, 30);
+  expect_coefficients(d, {2.25f, 2, 1.880952f, 3.940476f, 3.845238f, -4.342971f, 3.061933f, 6.904904f, 30});
   for (const auto& [hz, db] : {std::pair{30.0f, -8.82f}, {60.0f, 6.63f}, {15.0f, -28.64f}})
     EXPECT_NEAR(vented_level_at(d, hz), db, 0.005) << hz;
 }
