@@ -6,11 +6,12 @@ set -euo pipefail
 # Usage: install-deps.sh [--test | --fuzz]
 #   without an option: what building and running the programs needs
 #   (ncurses-term: the descriptions of terminals beyond the basic ones)
-#   --test adds what the rest of the build and the tests need, --fuzz what
-#   the fuzz targets need
+#   --test adds what the rest of the build and the tests need (libcairo2-dev
+#   and a font: the charts of vela curves, which the tool is built without
+#   when they are missing), --fuzz what the fuzz targets need
 packages=(cmake g++ make libncurses-dev ncurses-term)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev libpng-dev tmux procps)
+  packages+=(libgtest-dev libgmock-dev libpng-dev libcairo2-dev fonts-dejavu-core tmux procps)
 fi
 if [ "${1:-}" = "--fuzz" ]; then
   # clang with libFuzzer and the sanitizer runtimes; llvm for readable traces.

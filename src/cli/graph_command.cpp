@@ -7,10 +7,9 @@
 #include "cli/graph_png.h"
 #include "cli/messages.h"
 #include "cli/output.h"
+#include "cli/terminal_view.h"
 #include "platform/error.h"
-#include "platform/keys.h"
 #include "platform/path_files.h"
-#include "platform/program_main.h"
 #include "shared/graph_image.h"
 
 namespace vela::cli {
@@ -36,16 +35,6 @@ const char* const help_text =
 // Graph image files are 16391 bytes; a reader ignores what follows the image
 // but has no use for more than this.
 constexpr std::size_t graph_read_limit = std::size_t{1} << 20;
-
-// The image, loaded before the terminal is taken, until Escape, Enter or q.
-void show_on_terminal(Platform& p, const GraphicsImage& image) {
-  p.select_graphics_mode();
-  p.graphics().load_image(image);
-  for (;;) {
-    int k = p.poll_key(1000);
-    if (k == key::escape || k == key::enter || k == 'q' || k == 'Q') return;
-  }
-}
 
 }  // namespace
 
@@ -77,9 +66,7 @@ int run_graph(const Context& c) {
     write_output(c.out, *picture, png_bytes(screen.image(), scale));
     return status_ok;
   }
-  const GraphicsImage& image = screen.image();
-  int status = run_on_terminal("vela", [&image](Platform& p) { show_on_terminal(p, image); });
-  return status == 0 ? status_ok : status_file_error;
+  return show_on_terminal({screen.image()});
 }
 
 }  // namespace vela::cli

@@ -10,6 +10,7 @@
 #include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/response_table.h"
+#include "cli/rows.h"
 #include "platform/error.h"
 #include "system_design/parameter_entry.h"
 
@@ -131,26 +132,6 @@ Design design_of(const ParsedOptions& o, SystemType type, bool table) {
   return d;
 }
 
-// Rows of texts as CSV or as columns right-aligned under their headings.
-void print(std::ostream& out, const std::vector<std::vector<std::string>>& rows, bool table) {
-  std::string text;
-  if (!table) {
-    for (const auto& r : rows) csv::append_row(text, r);
-  } else {
-    std::vector<std::size_t> width(rows.front().size(), 0);
-    for (const auto& r : rows)
-      for (std::size_t i = 0; i < r.size(); ++i) width[i] = std::max(width[i], r[i].size());
-    for (const auto& r : rows) {
-      for (std::size_t i = 0; i < r.size(); ++i) {
-        if (i) text += "  ";
-        text += std::string(width[i] - r[i].size(), ' ') + r[i];
-      }
-      text += '\n';
-    }
-  }
-  out << text;
-}
-
 // Every value, 0 included, in its shortest exact text.
 std::string number(float v) { return v == 0 ? "0" : value_text(v); }
 
@@ -200,7 +181,7 @@ int run_response(const Context& c) {
     }
   }
   CommandOutput out(c.out, o.get("output"));
-  print(out.stream(), rows, aligned);
+  print_rows(out.stream(), rows, aligned);
   out.finish();
   return status;
 }

@@ -18,6 +18,8 @@ const char* const help_text =
     "\n"
     "commands:\n"
     "  response sealed|vented  the response table of a design (and its power)\n"
+    "  curves TYPE             SPL, excursion, port air speed, impedance, group\n"
+    "                          delay and maximum output of four box types\n"
     "  graph FILE              a saved graph as a PNG file, or on this terminal\n"
     "  drivers ACTION          list, export, import or init a driver data disk\n"
     "  start                   start the suite in your own program directory\n"
@@ -35,11 +37,11 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"response", run_response}, {"graph", run_graph}, {"drivers", run_drivers}, {"start", run_start}};
+    {"response", run_response}, {"curves", run_curves}, {"graph", run_graph}, {"drivers", run_drivers}, {"start", run_start}};
 
 }  // namespace
 
-void Context::report(const std::string& message) const { err << "vela: " << message << "\n"; }
+void Context::report(const std::string& message) const { err << "vela: " << shown(message) << "\n"; }
 
 int run_vela(std::span<const std::string> args, std::ostream& out, std::ostream& err, std::istream& in,
              bool err_is_terminal) {

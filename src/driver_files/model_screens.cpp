@@ -21,6 +21,9 @@ using driver_disk::ModelRecord;
 constexpr std::string_view duplicate_text = "Model already in Brand";
 // Another copy of the program removed the model meanwhile.
 constexpr std::string_view gone_text = "Model no longer in Brand";
+// Another copy removed the brand, or made a new disk whose brand now has
+// the model file, meanwhile.
+constexpr std::string_view brand_gone_text = "Brand no longer in Directory";
 
 // The model number typed at its form position, or nothing on Escape.
 // Empty entries and cursor up ask again unless `empty_keeps`, when an empty
@@ -46,8 +49,27 @@ void report_over_number(Session& s, std::string_view text) {
 
 void report_duplicate(Session& s) { report_over_number(s, duplicate_text); }
 
+// The brand chosen on the list, held for the changes that follow; nothing
+// (after the message) when another copy changed it already.
+std::optional<driver_disk::ChosenBrand> hold_brand(Session& s, const SelectedBrand& brand) {
+  std::optional<driver_disk::ChosenBrand> chosen = data_disk(s).choose(brand.entry);
+  if (!chosen) report_over_number(s, brand_gone_text);
+  return chosen;
+}
+
+// The message for a change that was not made; false when it was made.
+bool report_refused(Session& s, driver_disk::Change change) {
+  switch (change) {
+    case driver_disk::Change::done: return false;
+    case driver_disk::Change::duplicate: report_duplicate(s); break;
+    case driver_disk::Change::gone: report_over_number(s, gone_text); break;
+    case driver_disk::Change::brand_gone: report_over_number(s, brand_gone_text); break;
+  }
+  return true;
+}
+
 // One round of choice 6 for a brand; true when the user wants another.
-bool add_one_model(Session& s, const SelectedBrand& brand) {
+bool add_one_model(Session& s, const SelectedBrand& brand, const driver_disk::ChosenBrand& chosen) {
   ModelRecord record;
   record.comments.clear();
   blank_model_form(s);
@@ -60,11 +82,9 @@ bool add_one_model(Session& s, const SelectedBrand& brand) {
     return false;
   }
   if (!model_entry(s, record)) return false;
-  // Another copy may have stored the same number while the values were typed.
-  if (disk.append_model(brand.file_name, record) == driver_disk::Change::duplicate) {
-    report_duplicate(s);
-    return false;
-  }
+  // Another copy may have stored the same number, or replaced the brand,
+  // while the values were typed.
+  if (report_refused(s, disk.append_model(chosen, record))) return false;
   s.screen().write_at(23, 1, "Press ENTER to add another Model, ESCAPE to Driver File Maintenance Menu");
   if (wait_enter_escape(s)) return false;
   blank(s, 23, 1, 79);
@@ -91,6 +111,11 @@ bool delete_one_model(Session& s) {
   std::optional<SelectedModel> chosen = choose_brand_and_model(s);
   if (!chosen) return false;
   driver_disk::DriverDisk disk = data_disk(s);
+  std::optional<driver_disk::ChosenBrand> held = disk.choose(chosen->brand.entry);
+  if (!held) {
+    s.screen().write_at(10, 1, brand_gone_text);
+    return !to_continue(s, 23);
+  }
   ModelRecord record = disk.read_model_record(chosen->brand.file_name, chosen->number);
   s.screen().write_at(4, 1, "Do you really want to delete the model, " + record.model_number);
   const std::string question = "from the brand, " + chosen->brand.name + "? (Y/N) ";
@@ -106,8 +131,9 @@ bool delete_one_model(Session& s) {
     break;
   }
   s.screen().write_at(8, 1, "Deleting model number, " + record.model_number);
-  if (disk.delete_model(chosen->brand.file_name, chosen->number, record.model_number) == driver_disk::Change::gone)
-    s.screen().write_at(10, 1, gone_text);
+  driver_disk::Change change = disk.delete_model(*held, chosen->number, record.model_number);
+  if (change == driver_disk::Change::gone) s.screen().write_at(10, 1, gone_text);
+  if (change == driver_disk::Change::brand_gone) s.screen().write_at(10, 1, brand_gone_text);
   s.screen().write_at(23, 1, "Press ENTER to delete another Model, ESCAPE to Driver File Maintenance Menu");
   return !wait_enter_escape(s);
 }
@@ -145,7 +171,9 @@ void add_models(Session& s, const driver_disk::NoteDescriptions& notes) {
   std::optional<SelectedBrand> brand = choose_brand(s);
   if (!brand) return;
   draw_model_form(s, brand->name, notes);
-  while (add_one_model(s, *brand)) {
+  std::optional<driver_disk::ChosenBrand> chosen = hold_brand(s, *brand);
+  if (!chosen) return;
+  while (add_one_model(s, *brand, *chosen)) {
   }
 }
 
@@ -155,6 +183,8 @@ void update_model(Session& s, const driver_disk::NoteDescriptions& notes) {
   if (!chosen) return;
   const std::string& file = chosen->brand.file_name;
   draw_model_form(s, chosen->brand.name, notes);
+  std::optional<driver_disk::ChosenBrand> held = hold_brand(s, chosen->brand);
+  if (!held) return;
   write_blinking(s, model_number_position.row, model_number_position.col, "Reading file.....");
   driver_disk::DriverDisk disk = data_disk(s);
   ModelRecord record = disk.read_model_record(file, chosen->number);
@@ -175,11 +205,7 @@ void update_model(Session& s, const driver_disk::NoteDescriptions& notes) {
   }
   if (!model_entry(s, record)) return;
   s.screen().write_at(23, 1, "Updating file...                           ");
-  switch (disk.update_model(file, chosen->number, stored_number, record)) {
-    case driver_disk::Change::done: break;
-    case driver_disk::Change::duplicate: return report_duplicate(s);
-    case driver_disk::Change::gone: return report_over_number(s, gone_text);
-  }
+  if (report_refused(s, disk.update_model(*held, chosen->number, stored_number, record))) return;
   to_continue(s, 23);
 }
 

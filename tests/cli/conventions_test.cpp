@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "cli/chart.h"
 #include "cli/command_line.h"
 #include "cli_fixture.h"
 #include "platform/graphics_screen.h"
@@ -99,6 +100,7 @@ TEST(Conventions, AWrongCommandLineIsOneLineOnStandardError) {
       {{"response"}, "vela: response: say sealed or vented\n"},
       {{"graph", "A.GSR", "B.GSR"}, "vela: graph: unexpected operand B.GSR\n"},
       {{"start", "now"}, "vela: start: unexpected operand now\n"},
+      {{"curves"}, "vela: curves: say sealed, vented, pr or bandpass\n"},
       {{"start", "-x"}, "vela: unknown option -x\n"},
       {{"graph", "A.GSR", "--png", "a.png", "-o", "b.png"},
        "vela: graph: --png and --output name the same picture: give one\n"},
@@ -114,7 +116,7 @@ TEST(Conventions, AWrongCommandLineIsOneLineOnStandardError) {
 TEST(Conventions, HelpByEitherNameOnStandardOutput) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"-h"}, {"--help"}, {"help"}, {"response", "-h"}, {"graph", "-h"},
-        {"drivers", "-h"}, {"drivers", "export", "-h"}, {"start", "-h"}, {"--", "start", "--help"}}) {
+        {"drivers", "-h"}, {"drivers", "export", "-h"}, {"start", "-h"}, {"curves", "-h"}, {"--", "start", "--help"}}) {
     VelaRun r = run_vela(args);
     EXPECT_EQ(r.status, 0) << args.back();
     EXPECT_EQ(r.err, "") << args.back();
@@ -123,32 +125,41 @@ TEST(Conventions, HelpByEitherNameOnStandardOutput) {
   EXPECT_NE(run_vela({"response", "-h"}).out.find("-o, --output FILE"), std::string::npos);
   EXPECT_NE(run_vela({"drivers", "export", "-h"}).out.find("-o, --output FILE"), std::string::npos);
   EXPECT_EQ(run_vela({"drivers", "import", "-h"}).out.find("--output"), std::string::npos);
+  EXPECT_NE(run_vela({"curves", "-h"}).out.find("-o, --output FILE"), std::string::npos);
 }
 
 class Outputs : public ::testing::Test {
  protected:
   std::string path(const char* name) const { return (dir / name).string(); }
+  // With -o FILE the command writes to FILE what it writes to standard
+  // output without it, and standard error is the same; its status.
+  int expect_written_as_printed(const std::vector<std::string>& args, const char* file) {
+    const VelaRun plain = run_vela(args);
+    EXPECT_NE(plain.out, "") << args[0];
+    std::vector<std::string> to_file = args;
+    to_file.insert(to_file.end(), {"-o", path(file)});
+    const VelaRun written = run_vela(to_file);
+    EXPECT_EQ(written.status, plain.status) << written.err;
+    EXPECT_EQ(written.out, "") << args[0];
+    EXPECT_EQ(written.err, plain.err) << args[0];
+    EXPECT_EQ(dir.read(file), plain.out) << args[0];
+    return plain.status;
+  }
   ProgramDir dir;
 };
 
 TEST_F(Outputs, ATableGoesToTheNamedFileOrToStandardOutputForADash) {
   const std::vector<std::string> design = {"response", "vented", "--fs", "30", "--qts", ".4", "--vas", "100",
                                            "--vb",     "50",     "--fb", "30", "--ql",  "7"};
-  const VelaRun plain = run_vela(design);
-  ASSERT_EQ(plain.status, 0) << plain.err;
-  std::vector<std::string> to_file = design;
-  to_file.insert(to_file.end(), {"-o", path("table.csv")});
-  const VelaRun written = run_vela(to_file);
-  EXPECT_EQ(written.status, 0) << written.err;
-  EXPECT_EQ(written.out + written.err, "");
-  EXPECT_EQ(dir.read("table.csv"), plain.out);
+  EXPECT_EQ(expect_written_as_printed(design, "table.csv"), 0);
   std::vector<std::string> to_dash = design;
   to_dash.insert(to_dash.end(), {"--output", "-"});
-  EXPECT_EQ(run_vela(to_dash).out, plain.out);
+  EXPECT_EQ(run_vela(to_dash).out, run_vela(design).out);
   // A command that fails leaves an older file as it was.
   dir.write("table.csv", "older");
-  std::vector<std::string> refused = to_file;
+  std::vector<std::string> refused = design;
   refused[5] = "0";  // Qts out of range
+  refused.insert(refused.end(), {"-o", path("table.csv")});
   EXPECT_EQ(run_vela(refused).status, 2);
   EXPECT_EQ(dir.read("table.csv"), "older");
 }
@@ -158,20 +169,36 @@ TEST_F(Outputs, AnExportGoesToTheNamedFile) {
   ASSERT_EQ(run_vela({"drivers", "init", "--location", path("DRIVERS")}).status, 0);
   dir.write("in.csv", "brand,model,fs\nAcme,A-1,40\nAcme,A-2,41\n");
   ASSERT_EQ(run_vela({"drivers", "import", path("in.csv"), "--location", path("DRIVERS")}).status, 0);
-  for (const char* action : {"export", "list"}) {
-    const VelaRun plain = run_vela({"drivers", action, "--location", path("DRIVERS")});
-    ASSERT_EQ(plain.status, 0) << plain.err;
-    const VelaRun written = run_vela({"drivers", action, "--location", path("DRIVERS"), "-o", path("out.csv")});
-    EXPECT_EQ(written.status, 0) << written.err;
-    EXPECT_EQ(written.out, "") << action;
-    EXPECT_EQ(dir.read("out.csv"), plain.out) << action;
-  }
+  for (const char* action : {"export", "list"})
+    EXPECT_EQ(expect_written_as_printed({"drivers", action, "--location", path("DRIVERS")}, "out.csv"), 0) << action;
   // The action may follow its options.
   const VelaRun exported = run_vela({"drivers", "export", "--location", path("DRIVERS")});
   EXPECT_EQ(run_vela({"drivers", "-o", "-", "--location", path("DRIVERS"), "export"}).out, exported.out);
   dir.write("out.csv", "older");
   EXPECT_EQ(run_vela({"drivers", "export", "--location", path("NOWHERE"), "-o", path("out.csv")}).status, 1);
   EXPECT_EQ(dir.read("out.csv"), "older");
+}
+
+TEST_F(Outputs, CurvesWriteTheTableToTheNamedFileAndChartsToStandardOutputForADash) {
+  const std::vector<std::string> design = {"curves", "sealed", "--fs", "30", "--qes", ".45", "--qms",
+                                           "3.6",    "--vas",  "100",  "--re", "6", "--vb",  "50"};
+  // The notes on empty columns stay on standard error.
+  EXPECT_EQ(expect_written_as_printed(design, "curves.csv"), 0);
+  std::vector<std::string> args = design;
+  args.insert(args.end(), {"--png", path("c.png"), "-o", path("other.csv")});
+  const VelaRun both = run_vela(args);
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.err, "vela: --output names the file of the table or --summary; --png names the charts' file\n");
+  if (!cli::charts_built()) GTEST_SKIP() << "built without cairo";
+  args = design;
+  args.insert(args.end(), {"--png", path("c.png")});
+  ASSERT_EQ(run_vela(args).status, 0);
+  args.back() = "-";
+  const bool dash_before = std::filesystem::exists("-");
+  const VelaRun piped = run_vela(args);
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out, dir.read("c.png"));
+  EXPECT_EQ(std::filesystem::exists("-"), dash_before);
 }
 
 TEST_F(Outputs, APictureToStandardOutputForADashAndNoFileCalledDash) {

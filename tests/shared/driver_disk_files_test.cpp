@@ -389,23 +389,24 @@ std::vector<int> in_parallel(const std::filesystem::path& folder, int copies,
   return results;
 }
 
-TEST_F(DriverDiskFiles, BrandsAddedTogetherLeaveNoModelFileWhenTheDirectoryCannotTakeThem) {
+TEST_F(DriverDiskFiles, BrandsStoredTogetherLeaveNoModelFileWhenTheDirectoryCannotTakeThem) {
   disk.initialise_directory();
   add_brand("OLD");
   const std::string directory = read("BRAND.DAT");
-  std::vector<DriverDisk::BrandToAdd> brands(3);
+  std::vector<BrandToAdd> brands(3);
   for (std::size_t i = 0; i < brands.size(); ++i) {
     brands[i].name = normalized_name("NEW " + std::to_string(i));
     brands[i].models.append(model("M" + std::to_string(i), 20));
   }
-  // The directory's entries fail after the model files are in place.
+  // The new directory cannot take the old one's place, after the model
+  // files took theirs.
   fs.set_fault_hook([](FileOp op, const std::filesystem::path& path) {
-    return op == FileOp::write && path.filename() == "BRAND.DAT" ? ENOSPC : 0;
+    return op == FileOp::replace && path.filename() == "BRAND.DAT" ? EIO : 0;
   });
   {
-    NewFileWriter files(fs, disk.model_folder());
+    NewFileWriter files(fs, disk.folder());
     brands[1].model_file = files.write(encode_model_file(brands[1].models));  // one written ahead
-    EXPECT_EQ(error_code_of([&] { disk.add_brands(brands, files); }), 61);
+    EXPECT_EQ(error_code_of([&] { disk.store({}, brands, files); }), code::device_io_error);
   }
   fs.set_fault_hook(nullptr);
   std::set<std::string> names;
@@ -413,9 +414,11 @@ TEST_F(DriverDiskFiles, BrandsAddedTogetherLeaveNoModelFileWhenTheDirectoryCanno
   EXPECT_EQ(names, (std::set<std::string>{"BRAND.DAT", "FILE1"}));
   EXPECT_EQ(read("BRAND.DAT"), directory);
 
-  NewFileWriter files(fs, disk.model_folder());
+  NewFileWriter files(fs, disk.folder());
   brands[1].model_file.reset();  // the first writer's
-  EXPECT_EQ(disk.add_brands(brands, files), std::vector<std::string>{});
+  StoreOutcome out = disk.store({}, brands, files);
+  EXPECT_EQ(out.brands_created, 3);
+  EXPECT_TRUE(out.held.empty());
   EXPECT_EQ(disk.read_brand_entry(4).model_file_name, fill("FILE4", file_name_width));
   EXPECT_EQ(ModelFile(disk, "FILE3").record(1).model_number, normalized_name("M1"));
 }
