@@ -19,11 +19,6 @@ namespace {
 using driver_disk::ModelRecord;
 
 constexpr std::string_view duplicate_text = "Model already in Brand";
-// Another copy of the program removed the model meanwhile.
-constexpr std::string_view gone_text = "Model no longer in Brand";
-// Another copy removed the brand, or made a new disk whose brand now has
-// the model file, meanwhile.
-constexpr std::string_view brand_gone_text = "Brand no longer in Directory";
 
 // The model number typed at its form position, or nothing on Escape.
 // Empty entries and cursor up ask again unless `empty_keeps`, when an empty
@@ -62,7 +57,7 @@ bool report_refused(Session& s, driver_disk::Change change) {
   switch (change) {
     case driver_disk::Change::done: return false;
     case driver_disk::Change::duplicate: report_duplicate(s); break;
-    case driver_disk::Change::gone: report_over_number(s, gone_text); break;
+    case driver_disk::Change::gone: report_over_number(s, model_gone_text); break;
     case driver_disk::Change::brand_gone: report_over_number(s, brand_gone_text); break;
   }
   return true;
@@ -106,6 +101,18 @@ std::optional<SelectedModel> choose_brand_and_model(Session& s) {
   return SelectedModel{*brand, *k};
 }
 
+// The chosen model as the file holds it now; nothing when another copy has
+// shortened the brand below it.
+std::optional<ModelRecord> read_chosen(driver_disk::DriverDisk& disk, const SelectedModel& chosen) {
+  return driver_disk::TablePages::models(disk, chosen.brand.file_name).model(chosen.number);
+}
+
+// The prompt after one deletion: true when the user wants another.
+bool delete_another(Session& s) {
+  s.screen().write_at(23, 1, "Press ENTER to delete another Model, ESCAPE to Driver File Maintenance Menu");
+  return !wait_enter_escape(s);
+}
+
 bool delete_one_model(Session& s) {
   draw_list_screen(s, "Delete a Model");
   std::optional<SelectedModel> chosen = choose_brand_and_model(s);
@@ -116,7 +123,12 @@ bool delete_one_model(Session& s) {
     s.screen().write_at(10, 1, brand_gone_text);
     return !to_continue(s, 23);
   }
-  ModelRecord record = disk.read_model_record(chosen->brand.file_name, chosen->number);
+  const std::optional<ModelRecord> read = read_chosen(disk, *chosen);
+  if (!read) {
+    s.screen().write_at(10, 1, model_gone_text);
+    return delete_another(s);
+  }
+  const ModelRecord& record = *read;
   s.screen().write_at(4, 1, "Do you really want to delete the model, " + record.model_number);
   const std::string question = "from the brand, " + chosen->brand.name + "? (Y/N) ";
   for (;;) {
@@ -132,17 +144,16 @@ bool delete_one_model(Session& s) {
   }
   s.screen().write_at(8, 1, "Deleting model number, " + record.model_number);
   driver_disk::Change change = disk.delete_model(*held, chosen->number, record.model_number);
-  if (change == driver_disk::Change::gone) s.screen().write_at(10, 1, gone_text);
+  if (change == driver_disk::Change::gone) s.screen().write_at(10, 1, model_gone_text);
   if (change == driver_disk::Change::brand_gone) s.screen().write_at(10, 1, brand_gone_text);
-  s.screen().write_at(23, 1, "Press ENTER to delete another Model, ESCAPE to Driver File Maintenance Menu");
-  return !wait_enter_escape(s);
+  return delete_another(s);
 }
 
 // Shows model k of n for the paging of choice 9.
-void show_page(Session& s, const driver_disk::ModelFile& models, long k) {
+void show_page(Session& s, const ModelRecord& model, long k, long n) {
   blank_model_form(s);
-  s.screen().write_at(3, 14, std::to_string(k) + " OF" + printed_number(static_cast<double>(models.count())));
-  show_model(s, models.record(k));
+  s.screen().write_at(3, 14, std::to_string(k) + " OF" + printed_number(static_cast<double>(n)));
+  show_model(s, model);
 }
 
 // The paging wait: ESCAPE, PAGE UP or PAGE DOWN.
@@ -161,9 +172,9 @@ void list_models(Session& s) {
   std::optional<SelectedBrand> brand = choose_brand(s);
   if (!brand) return;
   driver_disk::DriverDisk disk = data_disk(s);
-  driver_disk::ModelFile models(disk, brand->file_name);
+  const driver_disk::TablePages models = driver_disk::TablePages::models(disk, brand->file_name);
   if (models.count() == 0) return show_empty_message(s, no_models_text);
-  numbered_list(s, model_names(models), model_name_column, ListMode::list_only);
+  numbered_list(s, models, model_name_column, ListMode::list_only);
 }
 
 void add_models(Session& s, const driver_disk::NoteDescriptions& notes) {
@@ -187,7 +198,9 @@ void update_model(Session& s, const driver_disk::NoteDescriptions& notes) {
   if (!held) return;
   write_blinking(s, model_number_position.row, model_number_position.col, "Reading file.....");
   driver_disk::DriverDisk disk = data_disk(s);
-  ModelRecord record = disk.read_model_record(file, chosen->number);
+  const std::optional<ModelRecord> read = read_chosen(disk, *chosen);
+  if (!read) return report_over_number(s, model_gone_text);
+  ModelRecord record = *read;
   const std::string stored_number = record.model_number;
   blank(s, model_number_position.row, model_number_position.col, 40);
   show_model(s, record);
@@ -219,22 +232,25 @@ void page_models(Session& s, const driver_disk::NoteDescriptions& notes) {
   std::optional<SelectedBrand> brand = choose_brand(s);
   if (!brand) return;
   driver_disk::DriverDisk disk = data_disk(s);
-  driver_disk::ModelFile models(disk, brand->file_name);
+  // Each model is read as it is shown; one that another copy has removed
+  // meanwhile (the brand shortened below it) is not shown.
+  const driver_disk::TablePages models = driver_disk::TablePages::models(disk, brand->file_name);
   const long n = models.count();
-  if (n == 0) return show_empty_message(s, no_models_text);
+  std::optional<ModelRecord> model = n == 0 ? std::nullopt : models.model(1);
+  if (!model) return show_empty_message(s, no_models_text);
   s.screen().write_at(3, 7, std::string("RECORD") + glyph::vertical + "1 OF" + printed_number(static_cast<double>(n)));
   draw_model_form(s, brand->name, notes);
   long k = 1;
-  show_page(s, models, k);
+  show_page(s, *model, k, n);
   for (;;) {
     s.screen().write_at(23, 1, "Press PGUP key for next model, PGDN key for previous model");
     int key = paging_key(s);
     if (key == key::escape) return;
     long next = key == key::page_down ? k - 1 : k + 1;
-    if (next < 1 || next > n) continue;
+    if (next < 1 || next > n || !(model = models.model(next))) continue;
     blank(s, 23, 1, 66);
     k = next;
-    show_page(s, models, k);
+    show_page(s, *model, k, n);
   }
 }
 

@@ -379,7 +379,16 @@ void FileSystem::require_file(std::string_view dos_name) const {
 void FileSystem::remove(std::string_view dos_name) {
   fs::path path = resolve(dos_name);
   check_fault(FileOp::remove, path);
-  if (::unlink(path.c_str()) != 0) fail_errno(errno, path);
+  // What stands at the name is looked at and removed through one handle of
+  // its folder, so a link put on the way meanwhile changes neither; only a
+  // regular file is removed.
+  Descriptor folder{::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (folder.fd < 0) fail_errno(errno, path);
+  const std::string name = path.filename().string();
+  struct stat st{};
+  if (::fstatat(folder.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) fail_errno(errno, path);
+  if (!S_ISREG(st.st_mode)) throw Error(code::path_file_access, path.string());
+  if (::unlinkat(folder.fd, name.c_str(), 0) != 0) fail_errno(errno, path);
 }
 
 std::string FileSystem::read_bytes(std::string_view dos_name, std::size_t max_bytes, bool whole) const {

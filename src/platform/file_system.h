@@ -65,6 +65,8 @@ class FileSystem {
   bool exists(std::string_view dos_name) const;
   // Fails with 53 unless the file exists.
   void require_file(std::string_view dos_name) const;
+  // Removes the regular file at the name: 53 when nothing stands there, 75
+  // (and nothing removed) for a link, a folder or a special file.
   void remove(std::string_view dos_name);
   // Whole contents of a file (53 when missing). A file longer than `limit`
   // fails with 7 before any of it is read.

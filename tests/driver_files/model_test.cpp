@@ -274,14 +274,8 @@ TEST_F(ModelUpdate, DeleteClosesTheGap) {
 TEST_F(ModelUpdate, AModelAnotherCopyDeletedIsNotWrittenOverItsSuccessor) {
   // While this copy types the changes to W8 (model 1), another deletes it:
   // T25 moves into its place.
-  p.on_file([deleted = false](HeadlessPlatform& platform, FileOp, const std::filesystem::path&) mutable {
-    if (!deleted && platform.text(23, 1, 16) == "Updating file...") {
-      deleted = true;
-      FileSystem other_files(platform.files().program_dir());
-      driver_disk::DriverDisk(other_files, "DRIVERS\\").delete_model("FILE1", 1);
-    }
-    return 0;
-  });
+  p.on_file(another_copy_at(while_shown(23, 1, "Updating file..."),
+                            [](driver_disk::DriverDisk& other) { other.delete_model("FILE1", 1); }));
   p.type("7\r1\r1\ry\r\r");
   for (int i = 0; i < 3; ++i) p.key(key::backspace);
   p.type("40\r").type(std::string(17, '\r'));
@@ -357,6 +351,26 @@ TEST_F(ModelUpdate, PagingKeys) {
   p.key(key::escape);
   run();
   EXPECT_EQ(p.row_trimmed(3), "        BRANDS  1.  List Brands");
+}
+
+TEST_F(ModelUpdate, PagingSkipsAModelAnotherCopyRemoved) {
+  // T25 goes while W8 is shown; its record stays in the file after the new end.
+  p.on_file(another_copy_at(while_shown(3, 14, "1 OF 2"),
+                            [](driver_disk::DriverDisk& other) { other.delete_model("FILE1", 2); }));
+  p.type("9\r1\r").key(key::page_up);
+  run();
+  EXPECT_EQ(p.text(3, 14, 6), "1 OF 2");
+  EXPECT_EQ(p.text(5, 14, 3), "W8 ");
+  EXPECT_EQ(p.row_trimmed(23), "Press PGUP key for next model, PGDN key for previous model");
+}
+
+TEST_F(ModelUpdate, AModelChosenPastTheShortenedBrandIsNoLongerThere) {
+  p.on_file(another_copy_at(while_shown(5, 14, "Reading file....."),
+                            [](driver_disk::DriverDisk& other) { other.delete_model("FILE1", 2); }));
+  p.type("7\r1\r2\r");
+  run();
+  EXPECT_EQ(p.text(5, 14, 24), "Model no longer in Brand");
+  EXPECT_EQ(p.row_trimmed(23).substr(0, 12), "To continue:");
 }
 
 TEST(UnitConversions, Table) {

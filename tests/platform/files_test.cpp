@@ -226,7 +226,7 @@ class FilesAtAnImpostor : public Files, public ::testing::WithParamInterface<Imp
   }
 };
 
-TEST_P(FilesAtAnImpostor, EveryOpenIsRefusedWithAccessErrorBeforeAnythingIsWritten) {
+TEST_P(FilesAtAnImpostor, EveryUseIsRefusedWithAccessErrorBeforeAnythingIsWritten) {
   const std::pair<const char*, std::function<void()>> uses[] = {
       {"require_file", [&] { fs.require_file("DATA.DAT"); }},
       {"read_all", [&] { fs.read_all("DATA.DAT"); }},
@@ -234,6 +234,7 @@ TEST_P(FilesAtAnImpostor, EveryOpenIsRefusedWithAccessErrorBeforeAnythingIsWritt
       {"text reader", [&] { TextReader in(fs, "DATA.DAT"); }},
       {"record file", [&] { RecordFile(fs, "DATA.DAT", 4).write(1, "evil"); }},
       {"write_all", [&] { fs.write_all("DATA.DAT", "evil"); }},
+      {"remove", [&] { fs.remove("DATA.DAT"); }},
       {"text writer", [&] {
          TextWriter out(fs, "DATA.DAT");
          out.write_line("evil");
@@ -244,7 +245,7 @@ TEST_P(FilesAtAnImpostor, EveryOpenIsRefusedWithAccessErrorBeforeAnythingIsWritt
   EXPECT_EQ(dir.read("VICTIM"), "precious");
   EXPECT_FALSE(dir.exists("NEW"));
   EXPECT_FALSE(fs.exists("DATA.DAT"));
-  // Nothing was left behind by the refused replacements.
+  // Nothing was left behind by the refused replacements, and the impostor stays.
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 2);

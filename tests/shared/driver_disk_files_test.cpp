@@ -162,7 +162,9 @@ TEST_F(DriverDiskFiles, ModelFileLifecycle) {
 TEST_F(DriverDiskFiles, MissingFilesFailWithFileNotFound) {
   EXPECT_EQ(error_code_of([&] { disk.read_directory_header(); }), 53);
   EXPECT_EQ(error_code_of([&] { disk.read_brands(); }), 53);
+  EXPECT_EQ(error_code_of([&] { TablePages::brands(disk); }), 53);
   EXPECT_EQ(error_code_of([&] { ModelFile m(disk, "FILE7"); }), 53);
+  EXPECT_EQ(error_code_of([&] { TablePages::models(disk, "FILE7"); }), 53);
   EXPECT_EQ(error_code_of([&] { disk.append_model("FILE7", model("x", 1)); }), 53);
   EXPECT_FALSE(dir.exists("DRIVERS/FILE7"));  // not created by the attempt
   EXPECT_FALSE(dir.exists("DRIVERS/BRAND.DAT"));
@@ -178,6 +180,10 @@ TEST_F(DriverDiskFiles, DamagedCountsAreBoundedByTheRecordsHeld) {
   ASSERT_EQ(brands.size(), 2u);
   EXPECT_EQ(brands[1].brand_name, fill("TW", 20));
   EXPECT_EQ(brands[1].model_file_name, std::string(12, ' '));
+  const TablePages brand_pages = TablePages::brands(disk);
+  EXPECT_EQ(brand_pages.count(), 2);
+  EXPECT_EQ(brand_pages.names(1, 19), (std::vector<std::string>{fill("ONE", 20), fill("TW", 20)}));
+  EXPECT_EQ(brand_pages.brand(2)->model_file_name, std::string(12, ' '));
   for (const char* text : {"-3", "2.9", " .5", "abc"}) {
     write("BRAND.DAT", fill(text, 20) + fill("1", 12) + std::string(64, ' '));
     EXPECT_EQ(disk.read_directory_header().brand_count, std::string(text) == "2.9" ? 2 : 0) << text;
@@ -201,6 +207,7 @@ TEST_F(DriverDiskFiles, DamagedCountsAreBoundedByTheRecordsHeld) {
   EXPECT_EQ(cut.comments, std::string(66, ' '));
   EXPECT_EQ(m.value(2, Field::vas), 0.0f);
   EXPECT_EQ(disk.read_model_record("FILE1", 2), cut);
+  EXPECT_EQ(TablePages::models(disk, "FILE1").model(2), cut);
   EXPECT_EQ(disk.read_model_record("FILE1", 3), decode_model(""));  // past the end: blanks and zeros
 
   // Negative and fractional counts.
@@ -228,6 +235,7 @@ TEST_F(DriverDiskFiles, CraftedModelFileNamesAreNeverOpened) {
   const std::function<void()> uses[] = {
       [&] { disk.read_model_header(e.model_file_name); },
       [&] { ModelFile m(disk, e.model_file_name); },
+      [&] { TablePages::models(disk, e.model_file_name); },
       [&] { disk.append_model(e.model_file_name, model("x", 1)); },
       [&] { disk.write_model_header(e.model_file_name, 0); },
       [&] { disk.write_model_record(e.model_file_name, 1, model("x", 1)); },
@@ -324,6 +332,7 @@ TEST_F(DriverDiskFiles, AHugeSparseModelFileIsReadOnlyAsFarAsItsCountReaches) {
   ModelFile models(disk, "FILE1");
   ASSERT_EQ(models.count(), 2);
   EXPECT_EQ(models.value(2, Field::fs), 30.0f);
+  EXPECT_EQ(TablePages::models(disk, "FILE1").names(2, 19), std::vector<std::string>{normalized_name("b")});
   EXPECT_EQ(disk.find_model("FILE1", normalized_name("b")), 2);
   // A count the file's size allows but no program could hold.
   std::string header = encode_model_header(0);
@@ -333,8 +342,38 @@ TEST_F(DriverDiskFiles, AHugeSparseModelFileIsReadOnlyAsFarAsItsCountReaches) {
     f.write(1, header);
   }
   EXPECT_EQ(error_code_of([&] { ModelFile m(disk, "FILE1"); }), 7);
+  EXPECT_EQ(error_code_of([&] { TablePages::models(disk, "FILE1"); }), 7);
   EXPECT_EQ(error_code_of([&] { disk.append_model("FILE1", model("c", 1)); }), 7);
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+}
+
+// ---- Tables read a page at a time ------------------------------------------------
+
+TEST_F(DriverDiskFiles, PagesGiveNothingPastTheCountTheFileHoldsNow) {
+  disk.initialise_directory();
+  for (const char* name : {"A", "B", "C"}) add_brand(name);
+  const TablePages brands = TablePages::brands(disk);
+  ASSERT_EQ(brands.count(), 3);
+  EXPECT_EQ(brands.names(1, 19), (std::vector<std::string>{fill("A", 20), fill("B", 20), fill("C", 20)}));
+  // Another copy deletes A: C moves up and its old record stays after the new end.
+  disk.delete_brand_entry(1);
+  EXPECT_EQ(brands.names(1, 19), (std::vector<std::string>{fill("B", 20), fill("C", 20)}));
+  EXPECT_EQ(brands.brand(2)->name(), "C");
+  EXPECT_FALSE(brands.brand(3));
+  // Brands added since the table was opened lie past its count.
+  add_brand("D");
+  add_brand("E");
+  EXPECT_EQ(brands.names(2, 19), (std::vector<std::string>{fill("C", 20), fill("D", 20)}));
+  EXPECT_FALSE(brands.brand(4));
+
+  for (const char* number : {"a", "b", "c"}) disk.append_model("FILE1", model(number, 20));
+  const TablePages models = TablePages::models(disk, "FILE1   ");  // blank-filled as stored
+  ASSERT_EQ(models.count(), 3);
+  disk.delete_model("FILE1", 3);
+  EXPECT_EQ(models.names(2, 19), std::vector<std::string>{normalized_name("b")});
+  EXPECT_EQ(models.model(2), model("b", 20));
+  EXPECT_FALSE(models.model(3));
+  EXPECT_FALSE(models.model(0));
 }
 
 // ---- Padding of a record cut short -------------------------------------------

@@ -100,11 +100,8 @@ std::vector<BrandEntry> DriverDisk::read_brands() {
 }
 
 long DriverDisk::find_brand(std::string_view name20) {
-  std::string wanted = fill(name20, name_width);
-  std::vector<BrandEntry> brands = read_brands();
-  for (std::size_t i = 0; i < brands.size(); ++i)
-    if (brands[i].brand_name == wanted) return static_cast<long>(i) + 1;
-  return 0;
+  RecordFile file = open_directory(LockMode::shared);
+  return find_entry(file, parse_header(file).brand_count, fill(name20, name_width), false);
 }
 
 long DriverDisk::next_file_number() {

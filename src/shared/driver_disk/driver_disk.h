@@ -385,6 +385,7 @@ class DriverDisk {
                      NewFileWriter& files);
 
  private:
+  friend class TablePages;
   RecordFile open_directory(LockMode lock);
   RecordFile open_models(std::string_view file_name, LockMode lock);
   // Finishes what an import killed while putting its files in place left
@@ -427,6 +428,47 @@ class ModelFile {
   std::string bytes_;
   long count_ = 0;
   FileIdentity identity_;
+};
+
+// ---- Tables read a page at a time ----------------------------------------------
+
+// The brand entries of BRAND.DAT or the models of a model file as a list
+// shows them, a page at a time. Every read opens the file under a shared
+// lock, reads its count again with the records, and gives nothing past that
+// count or past the count the table had when it was opened: a list costs
+// the memory of one page whatever the size of the table, and a table that
+// another copy has shortened meanwhile never shows a record past its new
+// end (where a deletion leaves the record that was last).
+class TablePages {
+ public:
+  // The brand directory (53 when BRAND.DAT is missing).
+  static TablePages brands(DriverDisk& disk);
+  // A brand's models (64 for a bad file name, 53 when the file is missing).
+  static TablePages models(DriverDisk& disk, std::string_view file_name);
+
+  // The count when the table was opened.
+  long count() const { return count_; }
+  // The stored 20-byte names (brand names or model numbers) of entries
+  // first to first + n - 1, as far as the counts reach.
+  std::vector<std::string> names(long first, long n) const;
+  // Entry k of a brand table and model k of a model table, as stored;
+  // nothing when the counts no longer reach it.
+  std::optional<BrandEntry> brand(long k) const;
+  std::optional<ModelRecord> model(long k) const;
+
+ private:
+  TablePages(DriverDisk& disk, std::string file_name, bool models);
+  RecordFile open() const;
+  // The count an open file holds now.
+  long count_of(const RecordFile& file) const;
+  // Records first + 1 to first + n (entries first to first + n - 1) as far
+  // as the counts reach.
+  std::string read(long first, long n) const;
+
+  DriverDisk* disk_;
+  std::string file_name_;  // on the disk, without a location
+  bool models_;
+  long count_ = 0;
 };
 
 // ---- Note descriptions (VELA-DA1, program directory) -------------------------
