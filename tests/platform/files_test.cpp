@@ -431,7 +431,9 @@ TEST_F(Files, LeftoversOfWritersThatNoLongerRunAreRemoved) {
   EXPECT_TRUE(after.count(".NEW.kept.txt"));
   // The running writer's holder is kept (its temporary too, once written).
   for (const std::string& name : live)
-    if (!before.count(name) && name.rfind(".NEW.", 0) == 0 && name.size() == 11) EXPECT_TRUE(after.count(name)) << name;
+    if (!before.count(name) && name.rfind(".NEW.", 0) == 0 && name.size() == 11) {
+      EXPECT_TRUE(after.count(name)) << name;
+    }
 }
 
 // Polls until thread `tid` of this process sleeps between two tries of a lock.
