@@ -8,10 +8,9 @@ namespace vela::cli {
 
 namespace {
 
-// The pictures shown, taken before the terminal is.
-std::vector<GraphicsImage> shown;
-
-void show(Platform& p) {
+// The pictures, taken before the terminal is: the first until Escape, Enter
+// or q, cursor right or the space bar the next, cursor left the one before.
+void show(Platform& p, const std::vector<GraphicsImage>& shown) {
   std::size_t at = 0;
   p.select_graphics_mode();
   p.graphics().load_image(shown[at]);
@@ -29,9 +28,7 @@ void show(Platform& p) {
 
 int show_on_terminal(std::vector<GraphicsImage> pictures) {
   if (pictures.empty()) return status_ok;
-  shown = std::move(pictures);
-  const int status = run_on_terminal("vela", show);
-  shown.clear();
+  const int status = run_on_terminal("vela", [&pictures](Platform& p) { show(p, pictures); });
   return status == 0 ? status_ok : status_file_error;
 }
 

@@ -26,11 +26,14 @@ const char* const help_text =
     "  drivers ACTION          list, export, import or init a driver data disk\n"
     "  start                   start the suite in your own program directory\n"
     "\n"
-    "vela COMMAND --help lists the options of a command.\n"
+    "vela COMMAND --help (or -h) lists the options of a command. Options and\n"
+    "operands come in any order; -- ends the options. Where a command writes\n"
+    "a file or standard output, -o FILE (--output FILE) names the file and -\n"
+    "standard output. A failure is one line on standard error.\n"
     "\n"
     "options:\n"
-    "  --help     show this help\n"
-    "  --version  show the version of the suite\n"
+    "  -h, --help  show this help\n"
+    "  --version   show the version of the suite\n"
     "\n"
     "Exit status: 0 done, 1 a file could not be read or written or a line was\n"
     "refused, 2 the command line was wrong or a value out of its range.\n";
@@ -55,9 +58,15 @@ void Context::report(const std::string& message) const { err << "vela: " << show
 
 int run_vela(std::span<const std::string> args, std::ostream& out, std::ostream& err, std::istream& in,
              bool err_is_terminal) {
-  if (args.empty() || args[0] == "--help" || args[0] == "help") {
-    (args.empty() ? err : out) << help_text;
-    return args.empty() ? status_usage_error : status_ok;
+  if (!args.empty() && args[0] == "--") args = args.subspan(1);
+  Context c{args.empty() ? args : args.subspan(1), out, err, in, err_is_terminal};
+  if (args.empty()) {
+    c.report("name a command (vela --help lists them)");
+    return status_usage_error;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    out << help_text;
+    return status_ok;
   }
   if (args[0] == "--version") {
     out << "vela " << suite_version << "\n" << licence_text;
@@ -68,7 +77,6 @@ int run_vela(std::span<const std::string> args, std::ostream& out, std::ostream&
     out << completions(help::read_tool(), args.subspan(1));
     return status_ok;
   }
-  Context c{args.subspan(1), out, err, in, err_is_terminal};
   for (const Command& command : commands) {
     if (args[0] != command.name) continue;
     try {

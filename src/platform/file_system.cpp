@@ -507,7 +507,7 @@ HeldFile::~HeldFile() {
 }
 
 RecordFile::RecordFile(FileSystem& fs, std::string_view dos_name, int record_length, LockMode lock,
-                       std::string_view padding)
+                       std::string_view padding, Missing missing)
     : fs_(fs), path_(fs.resolve(dos_name)), record_length_(record_length) {
   require(record_length > 0 && record_length <= 32767, code::illegal_function_call);
   padding_ = std::string(padding.substr(0, static_cast<std::size_t>(record_length)));
@@ -516,7 +516,7 @@ RecordFile::RecordFile(FileSystem& fs, std::string_view dos_name, int record_len
   int write_refused = fs.injected_fault(FileOp::open_for_writing, path_);
   for (;;) {
     if (!write_refused) {
-      int fd = host::try_open(path_, O_RDWR | O_CREAT);
+      int fd = host::try_open(path_, missing == Missing::create ? O_RDWR | O_CREAT : O_RDWR);
       if (fd < 0) write_refused = errno;
       else fd_ = host::regular_descriptor(fd, path_);
     }

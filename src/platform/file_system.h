@@ -161,8 +161,14 @@ class HeldFile {
   unsigned permissions_ = 0;
 };
 
+// What opening a record file does where no file stands at its name: make it
+// empty, or fail with 53 (for a file checked to exist just before, which
+// another copy may have removed since: it must not come back empty).
+enum class Missing { create, fail };
+
 // A file of fixed-length records, open for one operation. Opening a missing
-// file creates it empty (callers run require_file first where it must exist).
+// file creates it empty unless `missing` says otherwise (callers run
+// require_file first where it must exist).
 //
 // `lock` is held until the file is closed. A file that another copy
 // replaced by a new one (or removed) while the lock was awaited is not used:
@@ -174,7 +180,7 @@ class HeldFile {
 class RecordFile {
  public:
   RecordFile(FileSystem& fs, std::string_view dos_name, int record_length,
-             LockMode lock = LockMode::none, std::string_view padding = {});
+             LockMode lock = LockMode::none, std::string_view padding = {}, Missing missing = Missing::create);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;

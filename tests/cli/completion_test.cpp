@@ -25,7 +25,7 @@ std::string words_of(const std::string& answer) {
 TEST(Completion, CandidatesOfTheRealTool) {
   const cli::help::Tool tool = cli::help::read_tool();
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{""}, "response curves graph drivers start --help --version"},
+      {{""}, "response curves graph drivers start --help -h --version"},
       {{"re"}, "response"},
       {{"cu"}, "curves"},
       // The box types of a usage line's first word "sealed|vented|pr|bandpass".
@@ -56,7 +56,8 @@ TEST(Completion, CandidatesOfTheRealTool) {
       // An action with options of its own, also after options before it.
       {{"drivers", "export", "--f"}, "--format"},
       {{"drivers", "--location", "D", "export", "--format", ""}, "csv wdr"},
-      {{"drivers", "list", "--"}, "--location --help"},
+      {{"drivers", "list", "--"}, "--location --output --help"},
+      {{"drivers", "list", "-o", ""}, ":files"},
       {{"start", "--p"}, "--prepare-only"},
       // After "--" only operands; an unknown command has nothing.
       {{"response", "--", "-"}, ""},

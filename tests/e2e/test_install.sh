@@ -45,8 +45,8 @@ e2e_keys F1
 e2e_wait "ONLINE: Main Menu"   # VELA-2, started through its link
 
 # The user's own changes: a driver added to the disk, another data location.
-printf 'brand,model,fs\nMy Brand,MY-1,40\n' >mine.csv
-"$prefix/bin/vela" drivers import mine.csv --location "$home/DRIVERS" >/dev/null || e2e_fail "import failed"
+printf 'brand,model,fs\nMy Brand,MY-1,40\n' >"$E2E_DIR/mine.csv"
+"$prefix/bin/vela" drivers import "$E2E_DIR/mine.csv" --location "$home/DRIVERS" >/dev/null || e2e_fail "import failed"
 printf 'MYDRIVERS\\' | dd of="$home/VELA-DA3" bs=1 conv=notrunc status=none
 config=$(od -An -tx1 "$home/VELA-DA3")
 disk=$(cat "$home"/DRIVERS/* | od -An -tx1)

@@ -93,6 +93,27 @@ TEST_F(DriverDiskFiles, BrandsAddFindAndDeleteWithTheFileNumberRule) {
   EXPECT_EQ(disk.find_brand(normalized_name("beta")), 0);
 }
 
+// A new brand's file number lies above the header's last number and above
+// every number the entries within the count use, whatever the header holds.
+TEST_F(DriverDiskFiles, TheNextFileNumberIsAboveTheHeaderAndEveryEntryInUse) {
+  disk.initialise_directory();
+  disk.write_brand_entry(1, normalized_name("ALPHA"), "FILE2");
+  disk.write_brand_entry(2, normalized_name("BETA"), "FILE7");
+  disk.write_brand_entry(3, normalized_name("OTHER"), "OTHER");
+  disk.write_brand_entry(4, normalized_name("GONE"), "FILE40");  // beyond the count
+  const std::pair<const char*, long> cases[] = {{"3", 8}, {"7", 8}, {"12", 13}, {"", 8}, {"x", 8}, {"1", 8}};
+  for (const auto& [header, next] : cases) {
+    disk.write_directory_header(" 3", header);
+    EXPECT_EQ(disk.next_file_number(), next) << '"' << header << '"';
+  }
+  disk.write_directory_header(" 3", "x");
+  NewBrand added = disk.add_brand(normalized_name("GAMMA"));
+  EXPECT_EQ(added.file_name, "FILE8");
+  EXPECT_EQ(disk.read_directory_header().last_file_number, 8);
+  EXPECT_EQ(disk.read_brand_entry(4).file_name(), "FILE8");
+  EXPECT_EQ(read("FILE8").size(), 154u);
+}
+
 TEST_F(DriverDiskFiles, DeletingTheOnlyBrandLeavesCountZero) {
   disk.initialise_directory();
   add_brand("solo");
@@ -147,6 +168,34 @@ TEST_F(DriverDiskFiles, MissingFilesFailWithFileNotFound) {
   EXPECT_EQ(error_code_of([&] { disk.append_model("FILE7", model("x", 1)); }), 53);
   EXPECT_FALSE(dir.exists("DRIVERS/FILE7"));  // not created by the attempt
   EXPECT_FALSE(dir.exists("DRIVERS/BRAND.DAT"));
+}
+
+// Another copy removes the file between the check that it exists and the
+// open: every use fails with 53 and none makes the file again, empty.
+TEST_F(DriverDiskFiles, AFileRemovedAfterItsCheckIsNotMadeAgain) {
+  disk.initialise_directory();
+  add_brand("a");
+  const std::pair<const char*, std::function<void()>> uses[] = {
+      {"BRAND.DAT", [&] { disk.read_directory_header(); }},
+      {"BRAND.DAT", [&] { disk.write_brand_entry(1, normalized_name("b"), "FILE1"); }},
+      {"FILE1", [&] { ModelFile m(disk, "FILE1"); }},
+      {"FILE1", [&] { TablePages::models(disk, "FILE1"); }},
+      {"FILE1", [&] { disk.append_model("FILE1", model("x", 1)); }},
+      {"FILE1", [&] { disk.write_model_header("FILE1", 3); }},
+  };
+  for (const auto& [name, use] : uses) {
+    const std::string saved = read(name);
+    int opens = 0;
+    fs.set_fault_hook([&, name = std::string(name)](FileOp op, const std::filesystem::path& path) {
+      // The first open of the file is its check; it goes before the second.
+      if (op == FileOp::open && path.filename() == name && ++opens == 1) std::filesystem::remove(path);
+      return 0;
+    });
+    EXPECT_EQ(error_code_of(use), 53) << name;
+    fs.set_fault_hook(nullptr);
+    EXPECT_FALSE(dir.exists("DRIVERS/" + std::string(name))) << name;
+    write(name, saved);
+  }
 }
 
 TEST_F(DriverDiskFiles, DamagedCountsAreBoundedByTheRecordsHeld) {

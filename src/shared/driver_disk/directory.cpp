@@ -66,7 +66,7 @@ void DriverDisk::require_directory() const { fs_.require_file(full_name(brand_fi
 RecordFile DriverDisk::open_directory(LockMode lock) {
   require_directory();
   settle(lock);
-  return RecordFile(fs_, full_name(brand_file), brand_record_length, lock);
+  return RecordFile(fs_, full_name(brand_file), brand_record_length, lock, {}, Missing::fail);
 }
 
 DirectoryHeader DriverDisk::read_directory_header() {
@@ -160,7 +160,7 @@ void DriverDisk::settle(LockMode lock) {
     std::filesystem::path dir = folder();
     if (!NewFileWriter::pending(dir)) return;
     FolderLock one_store(fs_, FolderLock::HostFolder{dir}, LockMode::exclusive);
-    RecordFile directory(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive);
+    RecordFile directory(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive, {}, Missing::fail);
     NewFileWriter::finish_pending(fs_, dir);
   } catch (const Error&) {
     // A reader reads the disk as it stands; a change must not go on.

@@ -71,7 +71,8 @@ Change delete_from(RecordFile& file, long k, std::string_view stored_number) {
 
 RecordFile DriverDisk::open_models(std::string_view file_name, LockMode lock) {
   require_model_file(file_name);
-  return RecordFile(fs_, full_name(trim_right(file_name)), model_record_length, lock, model_padding());
+  return RecordFile(fs_, full_name(trim_right(file_name)), model_record_length, lock, model_padding(),
+                    Missing::fail);
 }
 
 void DriverDisk::require_model_file(std::string_view file_name) const {
@@ -86,7 +87,7 @@ long DriverDisk::read_model_header(std::string_view file_name) {
 void DriverDisk::write_model_header(std::string_view file_name, long model_count) {
   check_model_file_name(file_name);
   RecordFile file(fs_, full_name(trim_right(file_name)), model_record_length, LockMode::exclusive,
-                  model_padding());
+                  model_padding(), Missing::fail);
   file.write(1, encode_model_header(model_count));
 }
 
@@ -143,7 +144,8 @@ Change DriverDisk::change_chosen(const ChosenBrand& brand, ChangeFn&& change) {
   long k = find_stored(directory, 2, h.brand_count, name_width, fill(brand.file_name(), file_name_width));
   if (k == 0 || directory.read(k + 1).substr(0, name_width) != brand.brand_name()) return Change::brand_gone;
   require_model_file(brand.file_name());
-  RecordFile file(fs_, full_name(brand.file_name()), model_record_length, LockMode::exclusive, model_padding());
+  RecordFile file(fs_, full_name(brand.file_name()), model_record_length, LockMode::exclusive, model_padding(),
+                  Missing::fail);
   if (file.identity() != brand.identity()) return Change::brand_gone;
   return change(file);
 }
@@ -164,7 +166,7 @@ Change DriverDisk::delete_model(const ChosenBrand& brand, long k, std::string_vi
 ModelFile::ModelFile(DriverDisk& disk, std::string_view file_name, bool whole) {
   disk.require_model_file(file_name);
   RecordFile file(disk.files(), disk.full_name(trim_right(file_name)), model_record_length, LockMode::shared,
-                  model_padding());
+                  model_padding(), Missing::fail);
   count_ = count_of(file);
   bytes_ = file.read_stored(1, whole ? file.record_count() : count_ + 1);
   identity_ = file.identity();

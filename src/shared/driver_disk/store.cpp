@@ -117,10 +117,10 @@ StoreOutcome DriverDisk::store(const std::vector<BrandAdditions>& existing, cons
   FolderLock one_store(fs_, FolderLock::HostFolder{dir}, LockMode::exclusive);
   {
     // What a store killed after its journal was on the disk left undone.
-    RecordFile settling(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive);
+    RecordFile settling(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive, {}, Missing::fail);
     NewFileWriter::finish_pending(fs_, dir);
   }
-  RecordFile directory(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive);
+  RecordFile directory(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive, {}, Missing::fail);
   NewFileWriter::remove_leftovers(dir);
   const DirectoryHeader h = parse_header(directory);
   std::string whole = directory.read_stored(1, directory.record_count());
