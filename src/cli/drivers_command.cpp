@@ -321,7 +321,9 @@ int run_drivers(const Context& c) {
   for (const Action& a : actions)
     if (a.name == name) action = &a;
   if (!action) usage_failure("drivers: unknown action " + name + " (list, export, import or init)");
-  for (const auto& [option, value] : o.values) {
+  for (const auto& entry : o.values) {
+    // Not a structured binding: clang before 16 cannot capture one.
+    const std::string& option = entry.first;
     const bool known = std::any_of(action->options.begin(), action->options.end(),
                                    [&](const OptionSpec& spec) { return spec.name == option; });
     if (!known && option != "help") usage_failure("unknown option --" + option);
