@@ -1,5 +1,8 @@
 #include "cli/graph_png.h"
 
+#include "cli/command_line.h"
+
+#ifdef VELA_WITH_PNG
 #include <png.h>
 
 #include <csetjmp>
@@ -29,6 +32,32 @@ void keep_message(png_structp png, png_const_charp message) {
 
 void ignore_warning(png_structp, png_const_charp) {}
 
+// The file of rows already laid out for libpng.
+std::string encode(int width, int height, int bit_depth, int color_type, std::vector<png_bytep>& rows, bool fast) {
+  std::string out;
+  std::string failure;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, keep_message, ignore_warning);
+  if (!png) throw std::runtime_error("PNG encoder could not start");
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    throw std::runtime_error(failure.empty() ? "PNG encoder failure" : failure);
+  }
+  png_set_write_fn(png, &out, append_bytes, no_flush);
+  if (fast) {
+    // One filter and quick compression: flat charts compress well anyway.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, 3);
+  }
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), bit_depth, color_type,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
 }  // namespace
 
 std::string png_bytes(const GraphicsImage& image, int scale) {
@@ -49,24 +78,36 @@ std::string png_bytes(const GraphicsImage& image, int scale) {
     }
   std::vector<png_bytep> row_pointers(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) row_pointers[static_cast<std::size_t>(y)] = rows[static_cast<std::size_t>(y / scale)].data();
+  return encode(width, height, 1, PNG_COLOR_TYPE_GRAY, row_pointers, false);
+}
 
-  std::string out;
-  std::string failure;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, keep_message, ignore_warning);
-  if (!png) throw std::runtime_error("PNG encoder could not start");
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    throw std::runtime_error(failure.empty() ? "PNG encoder failure" : failure);
-  }
-  png_set_write_fn(png, &out, append_bytes, no_flush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 1,
-               PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_image(png, row_pointers.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return out;
+std::string png_rgb_bytes(int width, int height, std::span<const std::uint8_t> rgb) {
+  if (width < 1 || height < 1 || rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
+    throw std::invalid_argument("PNG picture of the wrong size");
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
+    rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(rgb.data() + static_cast<std::size_t>(y) * width * 3);
+  return encode(width, height, 8, PNG_COLOR_TYPE_RGB, rows, true);
 }
 
 }  // namespace vela::cli
+
+#else
+
+namespace vela::cli {
+
+namespace {
+
+[[noreturn]] void no_png() {
+  file_failure("--png: this vela was built without PNG output (libpng); build it with libpng-dev installed");
+}
+
+}  // namespace
+
+std::string png_bytes(const GraphicsImage&, int) { no_png(); }
+
+std::string png_rgb_bytes(int, int, std::span<const std::uint8_t>) { no_png(); }
+
+}  // namespace vela::cli
+
+#endif

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "platform/cell_style.h"
+#include "platform/end_signal.h"
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/keys.h"
@@ -34,7 +35,6 @@
 namespace vela {
 namespace {
 
-volatile std::sig_atomic_t pending_end_signal = 0;
 volatile std::sig_atomic_t pending_continue = 0;
 bool curses_active = false;
 // A byte goes down this pipe with each signal the program handles, so that a
@@ -52,7 +52,7 @@ void note_signal() {
 }
 
 void on_end_signal(int sig) {
-  pending_end_signal = sig;
+  end_signal::note(sig);
   note_signal();
 }
 
@@ -87,6 +87,8 @@ void install_signal_handlers() {
   end.sa_handler = on_end_signal;
   sigemptyset(&end.sa_mask);
   for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &end, nullptr);
+  // A wait elsewhere (for a lock) ends the program as the terminal's does.
+  end_signal::set_ender([](int) { restore_terminal(); });
   // A program stopped and continued (SIGSTOP, then fg) finds the terminal as
   // the shell left it. The handler only notes it; a wait for a key ends at
   // once (poll is never restarted) and the terminal is taken back there.
@@ -347,7 +349,7 @@ class TerminalPlatform final : public Platform {
   }
 
   void check_signals() {
-    if (pending_end_signal) end_program(pending_end_signal);
+    if (int sig = end_signal::pending()) end_program(sig);
     if (pending_continue) resume_after_stop();
   }
 
@@ -383,7 +385,7 @@ class TerminalPlatform final : public Platform {
     if (kind == ERR) {
       // A terminal that went away without a hang-up signal ends the
       // program as the signal would.
-      if (terminal_restore::input_lost()) pending_end_signal = SIGHUP;
+      if (terminal_restore::input_lost()) end_signal::note(SIGHUP);
       check_signals();
       return key::none;
     }
