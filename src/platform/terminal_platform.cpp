@@ -213,44 +213,6 @@ class TerminalPlatform final : public Platform {
   // screen is then shown where it stands once the terminal has.
   void present() override { update_terminal(Update::when_ready); }
 
-  bool color_display() const override { return colors_ != TerminalColors::none; }
-
-  [[noreturn]] void start_program(std::string_view name) override {
-    std::filesystem::path path = program_path(name);
-    update_terminal(Update::now);
-    take_last_answer();
-    reset_shell_mode();
-    std::fflush(stdout);
-    std::string arg0(name);
-    char* argv[] = {arg0.data(), nullptr};
-    ::execv(path.c_str(), argv);
-    int err = errno;
-    reset_prog_mode();
-    throw Error(err == ENOENT ? code::file_not_found : code::path_file_access, path.string());
-  }
-
-  // The shell gets the screen as the suite left it, cleared in its colours
-  // (light grey on black after the quit screen), not what the terminal
-  // showed before the suite started.
-  [[noreturn]] void return_to_system() override {
-    const CellStyle style = cell_style(text_screen().blank(), colors_);
-    take_last_answer();
-    ::tcflush(STDIN_FILENO, TCIFLUSH);
-    restore_terminal();
-    const char* set_fg = tigetstr("setaf");
-    const char* set_bg = tigetstr("setab");
-    const char* clear = tigetstr("clear");
-    auto usable = [](const char* cap) { return cap != nullptr && cap != reinterpret_cast<const char*>(-1); };
-    if (style.fg >= 0 && usable(set_fg) && usable(set_bg)) {
-      putp(tiparm(set_fg, style.fg));
-      putp(tiparm(set_bg, style.bg));
-    }
-    if (usable(clear)) putp(clear);
-    std::fflush(stdout);
-    std::exit(0);
-  }
-
- private:
   // Brings the terminal up to the screen: at once, or (when_ready) only
   // once no key is waiting and the terminal has taken the last update; only
   // such an update may be followed by the status question.
@@ -316,6 +278,44 @@ class TerminalPlatform final : public Platform {
     keys_taken_ = false;
   }
 
+  bool color_display() const override { return colors_ != TerminalColors::none; }
+
+  [[noreturn]] void start_program(std::string_view name) override {
+    std::filesystem::path path = program_path(name);
+    update_terminal(Update::now);
+    take_last_answer();
+    reset_shell_mode();
+    std::fflush(stdout);
+    std::string arg0(name);
+    char* argv[] = {arg0.data(), nullptr};
+    ::execv(path.c_str(), argv);
+    int err = errno;
+    reset_prog_mode();
+    throw Error(err == ENOENT ? code::file_not_found : code::path_file_access, path.string());
+  }
+
+  // The shell gets the screen as the suite left it, cleared in its colours
+  // (light grey on black after the quit screen), not what the terminal
+  // showed before the suite started.
+  [[noreturn]] void return_to_system() override {
+    const CellStyle style = cell_style(text_screen().blank(), colors_);
+    take_last_answer();
+    ::tcflush(STDIN_FILENO, TCIFLUSH);
+    restore_terminal();
+    const char* set_fg = tigetstr("setaf");
+    const char* set_bg = tigetstr("setab");
+    const char* clear = tigetstr("clear");
+    auto usable = [](const char* cap) { return cap != nullptr && cap != reinterpret_cast<const char*>(-1); };
+    if (style.fg >= 0 && usable(set_fg) && usable(set_bg)) {
+      putp(tiparm(set_fg, style.fg));
+      putp(tiparm(set_bg, style.bg));
+    }
+    if (usable(clear)) putp(clear);
+    std::fflush(stdout);
+    std::exit(0);
+  }
+
+ private:
   int taken(int k) {
     keys_taken_ = true;
     return k;
