@@ -39,7 +39,7 @@ GraphicsImage shown_image{};
 
 void show_on_terminal(Platform& p) {
   p.select_graphics_mode();
-  p.graphics().load_image(shown_image);
+  show_graph_image(p.graphics(), shown_image);
   for (;;) {
     int k = p.poll_key(1000);
     if (k == key::escape || k == key::enter || k == 'q' || k == 'Q') return;

@@ -89,12 +89,31 @@ const GlyphIndex& glyph_index() {
   return index;
 }
 
+// A glyph made only of whole rows and whole columns of its cell (the
+// underscore, the box-drawing lines and blocks): a straight line drawn
+// through a cell can equal it, so in a loaded image such a cell is taken
+// for a line, not for text.
+bool line_glyph(std::uint8_t ch) {
+  const Glyph& g = font_8x8[ch];
+  std::uint8_t full_columns = 0xFF;
+  for (std::uint8_t row : g) full_columns &= row;
+  bool any = false;
+  for (std::uint8_t row : g) {
+    if (row == 0) continue;
+    any = true;
+    if (row != 0xFF && (row & ~full_columns) != 0) return false;
+  }
+  return any;
+}
+
 }  // namespace
 
 GraphicsScreen::GraphicsScreen() { clear(); }
 
 void GraphicsScreen::clear() {
   image_.fill(0);
+  text_.fill(CellText{});
+  label_pixels_.fill(0);
   pen_ = {320, 100};
   home();
   changed();
@@ -287,6 +306,13 @@ void GraphicsScreen::load_image(std::span<const std::uint8_t> bytes) {
   std::copy_n(bytes.begin(), n, image_.begin());
   std::fill(image_.begin() + first_gap, image_.begin() + half_bytes, 0);
   std::fill(image_.begin() + second_gap, image_.end(), 0);
+  label_pixels_.fill(0);
+  for (int r = 1; r <= screen_rows; ++r)
+    for (int c = 1; c <= screen_cols; ++c) {
+      std::uint8_t ch = cell(r, c).ch;
+      text_[text_index(r, c)] =
+          ch != 0 && !line_glyph(ch) ? CellText{CellText::Kind::written, ch} : CellText{};
+    }
   changed();
 }
 
@@ -298,6 +324,33 @@ Cell GraphicsScreen::cell(int row, int col) const {
   return Cell{glyph_index().find(glyph_key(g)), 7, 0};
 }
 
+bool GraphicsScreen::shows_glyph(int row, int col, std::uint8_t ch) const {
+  check_position(row, col);
+  const Glyph& g = font_8x8[ch];
+  for (int i = 0; i < 8; ++i)
+    if (image_[byte_at(8 * (row - 1) + i, col - 1)] != g[i]) return false;
+  return true;
+}
+
+std::size_t GraphicsScreen::text_index(int row, int col) {
+  check_position(row, col);
+  return static_cast<std::size_t>((row - 1) * screen_cols + (col - 1));
+}
+
+void GraphicsScreen::set_text(int row, int col, CellText text) {
+  CellText& t = text_[text_index(row, col)];
+  if (t == text) return;
+  t = text;
+  changed();
+}
+
+void GraphicsScreen::label_cell(int row, int col, char ch, int x1, int y1, int x2, int y2) {
+  set_text(row, col, CellText{CellText::Kind::label, static_cast<std::uint8_t>(ch)});
+  for (int y = std::max(0, std::min(y1, y2)); y <= std::min(graphics_height - 1, std::max(y1, y2)); ++y)
+    for (int x = std::max(0, std::min(x1, x2)); x <= std::min(graphics_width - 1, std::max(x1, x2)); ++x)
+      label_pixels_[byte_at(y, x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+}
+
 void GraphicsScreen::put_cell(int row, int col, const Cell& cell) {
   const Glyph& g = font_8x8[cell.ch];
   bool differs = false;
@@ -307,6 +360,8 @@ void GraphicsScreen::put_cell(int row, int col, const Cell& cell) {
     byte = g[i];
   }
   if (differs) changed();
+  for (int i = 0; i < 8; ++i) label_pixels_[byte_at(8 * (row - 1) + i, col - 1)] = 0;
+  set_text(row, col, CellText{CellText::Kind::written, cell.ch});
 }
 
 }  // namespace vela

@@ -12,6 +12,13 @@
 // pixels alone: a cell whose pixels equal a glyph of the font is that
 // character, any other cell reads as character 0.
 //
+// Beside the pixels the screen keeps, for the terminal's character form,
+// what each cell holds as text (text_at): the character last written there,
+// or a character that a label drawn in pixels stands for there. Drawing
+// leaves this untouched; clearing the screen and loading an image reset it,
+// and a loaded image's cells that hold exactly a glyph of a text character
+// count as written.
+//
 // Coordinates outside the screen are clipped: nothing is drawn there and a
 // point read there is 0. Colours are 0 or 1; any other number fails with 5.
 #include <array>
@@ -30,6 +37,14 @@ inline constexpr std::size_t graphics_image_bytes = 16384;
 inline constexpr std::uint16_t solid_line = 0xFFFF;
 
 using GraphicsImage = std::array<std::uint8_t, graphics_image_bytes>;
+
+// What a cell holds as text, beside its pixels.
+struct CellText {
+  enum class Kind : std::uint8_t { none, written, label };
+  Kind kind = Kind::none;
+  std::uint8_t ch = 0;  // written: the code-page-437 character; label: an ASCII character
+  bool operator==(const CellText&) const = default;
+};
 
 struct Point {
   int x = 0;
@@ -87,6 +102,18 @@ class GraphicsScreen : public Screen {
   // (what colour 1 on 0 looks like on the text screen) whatever was set.
   Cell cell(int row, int col) const override;
 
+  // The text of cell (row, col), from 1.
+  CellText text_at(int row, int col) const { return text_[text_index(row, col)]; }
+  // Says that cell (row, col) shows the character `ch` (ASCII) of a label
+  // drawn in pixels, whose glyph covers the rectangle (x1, y1)-(x2, y2): its
+  // pixels belong to the label, not to what the character form shows of the
+  // cells the rectangle reaches into. Writing text into the cell replaces it.
+  void label_cell(int row, int col, char ch, int x1, int y1, int x2, int y2);
+  // The pixels of labels (label_cell), set where a label's glyph lies.
+  const GraphicsImage& label_pixels() const { return label_pixels_; }
+  // Whether the pixels of cell (row, col) are exactly the glyph of `ch`.
+  bool shows_glyph(int row, int col, std::uint8_t ch) const;
+
  protected:
   void put_cell(int row, int col, const Cell& cell) override;
 
@@ -97,7 +124,12 @@ class GraphicsScreen : public Screen {
   // phase after its last pixel, for a line that goes on from there.
   int pattern_line(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern, int phase);
 
+  static std::size_t text_index(int row, int col);
+  void set_text(int row, int col, CellText text);
+
   GraphicsImage image_{};
+  std::array<CellText, screen_rows * screen_cols> text_{};
+  GraphicsImage label_pixels_{};
   Point pen_{320, 100};
 };
 
