@@ -1,4 +1,4 @@
-// vela graph FILE [--png OUT.png [--scale N]]: a saved graph image file as
+// vela graph FILE [--png OUT.png [--scale N] [--square]]: a saved graph image file as
 // a PNG picture, or on this terminal.
 #include <iostream>
 
@@ -18,16 +18,18 @@ namespace {
 
 constexpr OptionSpec graph_options[] = {
     {"png", "OUT.png", "write the graph as a PNG picture instead of showing it"},
-    {"scale", "N", "with --png: each screen pixel as N x N pixels, 1 to 8 (default 1)"},
+    {"scale", "N", "with --png: the picture N times as wide and as high, 1 to 8 (default 1)"},
+    {"square", "", "with --png: square pixels, 640 x 200 (default: the screen's 4:3, 640 x 480)"},
 };
 
 const char* const help_text =
-    "usage: vela graph FILE [--png OUT.png [--scale N]]\n"
+    "usage: vela graph FILE [--png OUT.png [--scale N] [--square]]\n"
     "\n"
     "FILE is a graph image file of the suite: a saved graph (.GSR, .GVR, .GSD,\n"
-    "GVD) or TEMP.GPH. With --png the 640 x 200 picture is written to OUT.png\n"
-    "(white on black); without it the graph is shown on this terminal until\n"
-    "Escape, Enter or q is pressed.\n"
+    "GVD) or TEMP.GPH. With --png the picture is written to OUT.png (white on\n"
+    "black) in the proportions of the screen it was made for: its 640 x 200\n"
+    "pixels as 640 x 480, each row repeated evenly; without it the graph is\n"
+    "shown on this terminal until Escape, Enter or q is pressed.\n"
     "\n";
 
 // Graph image files are 16391 bytes; a reader ignores what follows the image
@@ -63,6 +65,8 @@ int run_graph(const Context& c) {
       usage_failure("--scale " + *text + ": out of range, a whole number from 1 to " + std::to_string(max_png_scale));
     scale = static_cast<int>(s);
   }
+  if (o.has("square") && !o.has("png")) usage_failure("graph: --square goes with --png");
+  const PixelShape shape = o.has("square") ? PixelShape::square : PixelShape::screen;
   const std::string& file = o.operands[0];
   GraphicsScreen screen;
   try {
@@ -75,7 +79,7 @@ int run_graph(const Context& c) {
   }
   if (auto out = o.get("png")) {
     try {
-      path_files::replace(*out, png_bytes(screen.image(), scale));
+      path_files::replace(*out, png_bytes(screen.image(), scale, shape));
     } catch (const Error& e) {
       file_failure(error_text(*out, e));
     }

@@ -31,12 +31,12 @@ void ignore_warning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-std::string png_bytes(const GraphicsImage& image, int scale) {
+std::string png_bytes(const GraphicsImage& image, int scale, PixelShape shape) {
   if (scale < 1 || scale > max_png_scale) throw std::invalid_argument("PNG scale out of range");
   const int width = graphics_width * scale;
-  const int height = graphics_height * scale;
+  const int height = (shape == PixelShape::square ? graphics_height : screen_picture_height) * scale;
   const std::size_t row_bytes = static_cast<std::size_t>(width + 7) / 8;
-  // One row per screen row, used `scale` times.
+  // One row per screen row, each used for the picture rows that fall on it.
   std::vector<std::vector<png_byte>> rows(graphics_height, std::vector<png_byte>(row_bytes, 0));
   for (int y = 0; y < graphics_height; ++y)
     for (int x = 0; x < graphics_width; ++x) {
@@ -48,7 +48,9 @@ std::string png_bytes(const GraphicsImage& image, int scale) {
       }
     }
   std::vector<png_bytep> row_pointers(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) row_pointers[static_cast<std::size_t>(y)] = rows[static_cast<std::size_t>(y / scale)].data();
+  for (int y = 0; y < height; ++y)
+    row_pointers[static_cast<std::size_t>(y)] =
+        rows[static_cast<std::size_t>(static_cast<long>(y) * graphics_height / height)].data();
 
   std::string out;
   std::string failure;
