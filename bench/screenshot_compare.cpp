@@ -1,6 +1,6 @@
-// Compares a screenshot of a terminal showing the graphics screen in sixel
-// images with the screen's image: every terminal pixel of the first `rows`
-// text rows must show the screen pixel it falls on (white for colour 1,
+// Compares a screenshot of a terminal showing the graphics screen in pixels
+// with the screen's image: every terminal pixel of the first `rows` text
+// rows must show the screen pixel under its middle (white for colour 1,
 // black for colour 0). The text area's corner is searched near the
 // screenshot's top left corner.
 //
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/image_pixels.h"
+#include "platform/pixel_presenter.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
       for (int y = 0; y < height && (best < 0 || wrong < best); ++y)
         for (int x = 0; x < width; ++x) {
           int seen = shot.px[static_cast<std::size_t>(oy + y) * shot.width + ox + x] >= 128;
-          wrong += seen != vela::image_pixels::pixel(image, x * 8 / cw, y * 8 / ch);
+          wrong += seen != vela::image_pixels::pixel(image, vela::screen_pixel_under(x, cw), vela::screen_pixel_under(y, ch));
         }
       if (best < 0 || wrong < best) best = wrong, best_x = ox, best_y = oy;
     }

@@ -28,7 +28,7 @@ void TerminalGraphics::choose_form() {
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) ::ungetch(static_cast<unsigned char>(*it));
   }
   choice_ = terminal_graphics::choose(setting(), answers, LINES, COLS);
-  sixel_.set_cell_size(choice_->cell);
+  pixels_ = choice_->protocol ? choice_->protocol->make(choice_->cell) : nullptr;
 }
 
 void TerminalGraphics::present(const GraphicsScreen& screen, const DrawCharacter& draw) {
@@ -38,11 +38,17 @@ void TerminalGraphics::present(const GraphicsScreen& screen, const DrawCharacter
     // The bottom row of the terminal takes no image: where the screen
     // reaches it, that row is shown in characters.
     int image_rows = std::min(screen_rows, LINES - 1);
-    pending_ += sixel_.update(screen.image(), image_rows);
+    pending_ += pixels_->update(screen.image(), image_rows);
     first_character_row = image_rows + 1;
   }
   for (const ShownCell& cell : characters_.update(screen, first_character_row))
     draw(cell.row, cell.col, cell.ch);
+}
+
+void TerminalGraphics::leave(int out_fd) {
+  if (pixels_) pending_ += pixels_->remove();
+  write_pixels(out_fd);
+  forget();
 }
 
 void TerminalGraphics::write_pixels(int out_fd) {
@@ -58,13 +64,19 @@ void TerminalGraphics::write_pixels(int out_fd) {
 
 void TerminalGraphics::forget() {
   characters_.forget();
-  sixel_.forget();
+  if (pixels_) pixels_->forget();
   pending_.clear();
 }
 
 void TerminalGraphics::resized() {
+  std::string removal = pixels_ ? pixels_->remove() : std::string();
   forget();
-  if (pixels()) choice_.reset();
+  // The cells may have another size: the terminal is asked again.
+  if (pixels()) {
+    pixels_.reset();
+    choice_.reset();
+  }
+  pending_ = std::move(removal);
 }
 
 }  // namespace vela
