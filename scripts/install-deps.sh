@@ -5,12 +5,17 @@ set -euo pipefail
 
 # Usage: install-deps.sh [--test | --fuzz]
 #   without an option: what building and running the programs needs
-#   (ncurses-term: the descriptions of terminals beyond the basic ones)
+#   (ncurses-term: the descriptions of terminals beyond the basic ones;
+#   zlib1g-dev: the compression of the pictures the kitty form sends)
 #   --test adds what the rest of the build and the tests need, --fuzz what
 #   the fuzz targets need
-packages=(cmake g++ make libncurses-dev ncurses-term)
+packages=(cmake g++ make libncurses-dev ncurses-term zlib1g-dev)
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev libpng-dev tmux procps)
+  # The pixel forms proven in real terminals on a virtual X display: xterm
+  # for sixel, kitty (drawn by Mesa's software OpenGL) for the kitty form,
+  # screenshots taken and compared with ImageMagick, keys typed by xdotool.
+  packages+=(xvfb xterm kitty libgl1-mesa-dri imagemagick xdotool fonts-dejavu-core)
 fi
 if [ "${1:-}" = "--fuzz" ]; then
   # clang with libFuzzer and the sanitizer runtimes; llvm for readable traces.
@@ -18,7 +23,8 @@ if [ "${1:-}" = "--fuzz" ]; then
 fi
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

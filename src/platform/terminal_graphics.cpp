@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace vela {
 namespace {
@@ -15,6 +17,21 @@ constexpr int answer_timeout_ms = 100;
 std::string_view setting() {
   const char* value = std::getenv("VELA_GRAPHICS");
   return value ? value : "auto";
+}
+
+// VELA_SCREEN_DUMP names a file that receives the screen's image each time
+// it is shown, so that a test can compare a terminal's picture with it. The
+// file is replaced whole, through a temporary beside it.
+void dump_image(const GraphicsImage& image) {
+  const char* path = std::getenv("VELA_SCREEN_DUMP");
+  if (!path || !*path) return;
+  const std::string temporary = std::string(path) + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    if (!out) return;
+  }
+  std::rename(temporary.c_str(), path);
 }
 
 }  // namespace
@@ -43,6 +60,7 @@ void TerminalGraphics::present(const GraphicsScreen& screen, const DrawCharacter
   }
   for (const ShownCell& cell : characters_.update(screen, first_character_row))
     draw(cell.row, cell.col, cell.ch);
+  dump_image(screen.image());
 }
 
 void TerminalGraphics::leave(int out_fd) {
