@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Runs a program in a pseudo-terminal, acting as the terminal: sets the
 window size (with its size in pixels, as xterm does), answers the device
-attributes question (with or without sixel), sends keys and counts the bytes
-the program writes for each step.
+attributes question (with or without sixel) and, with --kitty, the kitty
+graphics protocol's query, sends keys and counts the bytes the program
+writes for each step.
 
-Usage: pty_harness.py [--rows 25] [--cols 80] [--cell 10x20] [--sixel] [--dump FILE]
+Usage: pty_harness.py [--rows 25] [--cols 80] [--cell 10x20] [--sixel] [--kitty] [--dump FILE]
                       [--env NAME=VALUE ...] -- PROGRAM [ARGS] -- STEP ...
 Steps:
   settle        wait until the program has been quiet for 300 ms
@@ -16,13 +17,14 @@ Steps:
 import fcntl, os, pty, select, signal, struct, sys, termios, time
 
 args = sys.argv[1:]
-rows, cols, cell, sixel, env, dump = 25, 80, (10, 20), False, {}, None
+rows, cols, cell, sixel, kitty, env, dump = 25, 80, (10, 20), False, False, {}, None
 while args and args[0] != '--':
     opt = args.pop(0)
     if opt == '--rows': rows = int(args.pop(0))
     elif opt == '--cols': cols = int(args.pop(0))
     elif opt == '--cell': cell = tuple(int(v) for v in args.pop(0).split('x'))
     elif opt == '--sixel': sixel = True
+    elif opt == '--kitty': kitty = True
     elif opt == '--dump': dump = open(args.pop(0), 'wb')
     elif opt == '--env':
         name, value = args.pop(0).split('=', 1)
@@ -64,10 +66,24 @@ def pump(timeout):
         dump.write(data)
         dump.flush()
     seen = tail + data
-    for _ in range(seen.count(b'\x1b[c')):
-        os.write(master, attributes)
+    # The questions in the order asked: the kitty query (its "a=q" key) and
+    # the device attributes.
+    questions = sorted([(i, b'kitty') for i in find_all(seen, b'a=q')] +
+                       [(i, b'attributes') for i in find_all(seen, b'\x1b[c')])
+    for _, what in questions:
+        if what == b'attributes':
+            os.write(master, attributes)
+        elif kitty:
+            os.write(master, b'\x1b_Gi=31;OK\x1b\\')
     tail = seen[-2:]
     return bool(data)
+
+def find_all(bytes_, pattern):
+    at, out = bytes_.find(pattern), []
+    while at >= 0:
+        out.append(at)
+        at = bytes_.find(pattern, at + 1)
+    return out
 
 def settle():
     end = time.time() + 10

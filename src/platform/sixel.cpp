@@ -11,8 +11,10 @@ namespace vela {
 namespace {
 
 constexpr int band_rows = 6;
-constexpr std::string_view black = "#0;2;0;0;0";
-constexpr std::string_view white = "#1;2;100;100;100";
+// Colour register 0 is black in every sixel terminal (the VT340's first
+// colour) and needs no definition; colour 1 is made white, in the shorter
+// hue-lightness-saturation form.
+constexpr std::string_view white = "#1;1;0;100;0";
 
 void append_run(std::string& out, char sixel, int count) {
   if (count > 3) {
@@ -89,10 +91,9 @@ std::string encode(const Bands& b, bool filled) {
     for (const auto& band : b.must[c])
       for (std::uint8_t v : band) used[c] = used[c] || v != 0;
   if (!filled && !used[0] && !used[1]) return {};
-  std::string out = filled ? "\x1bP0;0;0q" : "\x1bP0;1;0q";
+  // P2 = 0: the image's area is first painted in colour 0; 1: left as it is.
+  std::string out = filled ? "\x1bPq" : "\x1bP;1q";
   out += "\"1;1;" + std::to_string(b.width) + ';' + std::to_string(b.height);
-  if (filled) out += black;
-  if (used[0] && !filled) out += black;
   if (used[1]) out += white;
   // A terminal paints the area of a filled image only when the image holds
   // some sixel data.

@@ -20,7 +20,8 @@ bool offered_by(std::string_view answer);
 
 // One sixel image (DCS ... ST) of the cells of `region`, to be drawn with
 // its top left corner at that of the region's first cell, for terminal cells
-// of `cell` pixels. Colour 0 is black and colour 1 white. Either filled (the
+// of `cell` pixels. Colour 0 is black (colour register 0, black in every
+// sixel terminal) and colour 1 white. Either filled (the
 // image's area painted in colour 0, then its colour-1 pixels), or, where the
 // terminal is known to show `before` there, transparent (only the pixels
 // that differ from `before`, each in its colour, the rest left as they are):

@@ -115,6 +115,26 @@ TEST(CharacterForm, LabelsHideTheirPixelsFromTheCellsAround) {
   EXPECT_EQ(shown_character(screen, 5, 30), U'x');
 }
 
+TEST(CharacterForm, AWindowPutBackBringsBackTheTextAndTheLabelsUnderIt) {
+  // A window over panel text and a label: saved, cleared, written into,
+  // and put back, as the design program's selection windows are.
+  GraphicsScreen screen;
+  screen.write_at(3, 1, "Driver");
+  screen.box(185, 18, 190, 22);  // a digit glyph's rectangle reaching into cell (3, 24)
+  screen.label_cell(3, 24, '0', 185, 18, 190, 22);
+  const PixelBlock saved = screen.get(0, 13, 220, 171);
+  screen.filled_box(0, 16, 207, 167, 0);
+  screen.write_at(3, 1, "1. HALVARD ACOUSTICS     x");
+  EXPECT_EQ(shown_character(screen, 3, 24), U' ');
+  EXPECT_EQ(shown_character(screen, 3, 26), U'x');
+  screen.put(0, 13, saved);
+  std::u32string row;
+  for (int c = 1; c <= 6; ++c) row += shown_character(screen, 3, c);
+  EXPECT_EQ(row, U"Driver");
+  EXPECT_EQ(shown_character(screen, 3, 24), U'0');
+  EXPECT_EQ(shown_character(screen, 3, 7), U' ');
+}
+
 // What a terminal shows after the updates so far, cell by cell.
 struct Terminal {
   std::array<char32_t, screen_rows * screen_cols> cells{};

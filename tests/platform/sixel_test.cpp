@@ -35,10 +35,11 @@ int number(const std::string& s, std::size_t& i) {
 
 // Decodes what a presenter sends, as a VT340-like terminal in sixel
 // scrolling mode draws it: cursor save, restore and position, and sixel
-// images at the cursor's cell (raster attributes, colour definitions and
-// selections, repeats, carriage returns, new lines). With P2 = 0 an image
-// that holds data first paints its raster area in colour register 0.
-// Anything else fails the test.
+// images at the cursor's cell (raster attributes, colour definitions in RGB
+// or HLS and selections, repeats, carriage returns, new lines). Register 0
+// is black until defined; the others must be defined before use. With P2 =
+// 0 an image that holds data first paints its raster area in colour
+// register 0. Anything else fails the test.
 void decode(const std::string& s, Canvas& canvas) {
   std::fill(canvas.painted.begin(), canvas.painted.end(), false);
   bool& scrolling = canvas.scrolling;
@@ -58,13 +59,13 @@ void decode(const std::string& s, Canvas& canvas) {
       ++i;
       continue;
     }
-    ASSERT_TRUE(starts("\x1bP0;0;0q") || starts("\x1bP0;1;0q")) << "unexpected bytes at " << i << ": " << s.substr(i, 20);
+    ASSERT_TRUE(starts("\x1bPq") || starts("\x1bP;1q")) << "unexpected bytes at " << i << ": " << s.substr(i, 20);
     ASSERT_TRUE(scrolling) << "an image at the cursor needs the scrolling mode";
-    const bool transparent = s[i + 4] == '1';
-    i += 8;
+    const bool transparent = s[i + 2] == ';';
+    i += transparent ? 5 : 3;
     const int x0 = (col - 1) * canvas.cell.width, y0 = (row - 1) * canvas.cell.height;
     int x = 0, y = 0, colour = -1, declared_w = 0, declared_h = 0;
-    std::map<int, int> registers;
+    std::map<int, int> registers = {{0, 0}};
     bool filled = transparent;
     auto paint = [&](int px, int py, int value) {
       ASSERT_LT(px, declared_w);
@@ -94,12 +95,17 @@ void decode(const std::string& s, Canvas& canvas) {
       } else if (ch == '#') {
         ++i;
         int n = number(s, i);
-        if (i < s.size() && s[i] == ';') {  // a definition: #n;2;r;g;b
+        if (i < s.size() && s[i] == ';') {  // a definition: #n;2;r;g;b or #n;1;h;l;s
           int v[4];
           for (int& k : v) ++i, k = number(s, i);
-          ASSERT_EQ(v[0], 2);
-          ASSERT_TRUE((v[1] == 0 && v[2] == 0 && v[3] == 0) || (v[1] == 100 && v[2] == 100 && v[3] == 100));
-          registers[n] = v[1] == 100;
+          if (v[0] == 2) {
+            ASSERT_TRUE((v[1] == 0 && v[2] == 0 && v[3] == 0) || (v[1] == 100 && v[2] == 100 && v[3] == 100));
+            registers[n] = v[1] == 100;
+          } else {
+            ASSERT_EQ(v[0], 1);
+            ASSERT_TRUE((v[2] == 0 || v[2] == 100) && v[3] == 0) << "not black or white";
+            registers[n] = v[2] == 100;
+          }
         } else {
           ASSERT_TRUE(registers.count(n)) << "colour " << n << " selected undefined";
           colour = n;
@@ -200,8 +206,9 @@ TEST(Sixel, AChangeIsPaintedAtItsOwnCellsOnly) {
 TEST(Sixel, ABlinkingCursorMarkSendsOnlyItsCell) {
   // The mark "_" at (23, 44) over a blank cell, at cells of 10 x 20 pixels:
   // terminal rows 17-19 of the cell show its glyph's row 7, bit 5 of the
-  // third band and bits 0 and 1 of the fourth. On: transparent, white only.
-  // Off: a filled image of the cell, with no data but a blank sixel.
+  // third band and bits 0 and 1 of the fourth. The cell's image is filled
+  // (black first), which here is shorter than painting the changed pixels
+  // alone: on, white is defined for the mark; off, no data but a blank sixel.
   const CellSize cell{10, 20};
   GraphicsScreen screen;
   test::draw_graph(screen);
@@ -212,9 +219,9 @@ TEST(Sixel, ABlinkingCursorMarkSendsOnlyItsCell) {
     screen.write_at(23, 44, flip % 2 ? " " : "_");
     std::string step = presenter.update(screen.image(), 24);
     if (flip % 2 == 0)
-      EXPECT_EQ(step, "\x1b" "7\x1b[23;44H\x1bP0;1;0q\"1;1;10;20#1;2;100;100;100--#1!10_-!10B\x1b\\\x1b" "8");
+      EXPECT_EQ(step, "\x1b" "7\x1b[23;44H\x1bPq\"1;1;10;20#1;1;0;100;0--#1!10_-!10B\x1b\\\x1b" "8");
     else
-      EXPECT_EQ(step, "\x1b" "7\x1b[23;44H\x1bP0;0;0q\"1;1;10;20#0;2;0;0;0?\x1b\\\x1b" "8");
+      EXPECT_EQ(step, "\x1b" "7\x1b[23;44H\x1bPq\"1;1;10;20?\x1b\\\x1b" "8");
     decode(step, terminal);
     expect_shows(terminal, screen.image(), 24);
   }
