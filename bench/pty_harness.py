@@ -47,9 +47,10 @@ counted = 0
 tail = b''
 
 def cpu_seconds():
-    with open('/proc/%d/stat' % pid) as f:
-        fields = f.read().rsplit(')', 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')
+    # The scheduler's on-CPU time in nanoseconds: clock ticks would count a
+    # tenth of a percent of a 10 s wait as a whole tick.
+    with open('/proc/%d/schedstat' % pid) as f:
+        return int(f.read().split()[0]) / 1e9
 
 def pump(timeout):
     """Reads what the program writes for up to timeout seconds; True if any."""
@@ -106,7 +107,7 @@ for step in steps:
             pump(max(0, end - time.time()))
     elif step.startswith('label:'):
         cpu, wall = cpu_seconds(), time.time()
-        print('%s %d bytes, CPU %.2f %% of one core over %.1f s' %
+        print('%s %d bytes, CPU %.3f %% of one core over %.1f s' %
               (step[6:], counted, (cpu - cpu_mark) / (wall - wall_mark) * 100, wall - wall_mark))
         counted, cpu_mark, wall_mark = 0, cpu, wall
     else:

@@ -91,9 +91,10 @@ std::string encode(const Bands& b, bool filled) {
     for (const auto& band : b.must[c])
       for (std::uint8_t v : band) used[c] = used[c] || v != 0;
   if (!filled && !used[0] && !used[1]) return {};
-  // P2 = 0: the image's area is first painted in colour 0; 1: left as it is.
-  std::string out = filled ? "\x1bPq" : "\x1bP;1q";
-  out += "\"1;1;" + std::to_string(b.width) + ';' + std::to_string(b.height);
+  // P2 = 0: the image's area (its raster size) is first painted in colour 0;
+  // 1: left as it is, so it needs no size. "1;1: square pixels.
+  std::string out = filled ? "\x1bPq\"1;1;" + std::to_string(b.width) + ';' + std::to_string(b.height)
+                           : std::string("\x1bP;1q\"1;1");
   if (used[1]) out += white;
   // A terminal paints the area of a filled image only when the image holds
   // some sixel data.

@@ -89,9 +89,14 @@ void decode(const std::string& s, Canvas& canvas) {
         EXPECT_EQ(number(s, i), 1);
         ++i;
         EXPECT_EQ(number(s, i), 1);
-        ++i;
-        declared_w = number(s, i), ++i;
-        declared_h = number(s, i);
+        if (s[i] == ';') {
+          ++i;
+          declared_w = number(s, i), ++i;
+          declared_h = number(s, i);
+        } else {
+          ASSERT_TRUE(transparent) << "a filled image needs its size";
+          declared_w = canvas.width, declared_h = canvas.height;
+        }
       } else if (ch == '#') {
         ++i;
         int n = number(s, i);
@@ -206,9 +211,9 @@ TEST(Sixel, AChangeIsPaintedAtItsOwnCellsOnly) {
 TEST(Sixel, ABlinkingCursorMarkSendsOnlyItsCell) {
   // The mark "_" at (23, 44) over a blank cell, at cells of 10 x 20 pixels:
   // terminal rows 17-19 of the cell show its glyph's row 7, bit 5 of the
-  // third band and bits 0 and 1 of the fourth. The cell's image is filled
-  // (black first), which here is shorter than painting the changed pixels
-  // alone: on, white is defined for the mark; off, no data but a blank sixel.
+  // third band and bits 0 and 1 of the fourth. On: the mark's pixels alone,
+  // transparent, in white. Off: the cell filled black, with no data but a
+  // blank sixel, shorter than painting the mark's pixels black.
   const CellSize cell{10, 20};
   GraphicsScreen screen;
   test::draw_graph(screen);
@@ -219,7 +224,7 @@ TEST(Sixel, ABlinkingCursorMarkSendsOnlyItsCell) {
     screen.write_at(23, 44, flip % 2 ? " " : "_");
     std::string step = presenter.update(screen.image(), 24);
     if (flip % 2 == 0)
-      EXPECT_EQ(step, "\x1b" "7\x1b[23;44H\x1bPq\"1;1;10;20#1;1;0;100;0--#1!10_-!10B\x1b\\\x1b" "8");
+      EXPECT_EQ(step, "\x1b" "7\x1b[23;44H\x1bP;1q\"1;1#1;1;0;100;0--#1!10_-!10B\x1b\\\x1b" "8");
     else
       EXPECT_EQ(step, "\x1b" "7\x1b[23;44H\x1bPq\"1;1;10;20?\x1b\\\x1b" "8");
     decode(step, terminal);
