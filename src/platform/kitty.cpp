@@ -225,9 +225,11 @@ void KittyPresenter::cover(std::uint32_t id, const CellRect& r, std::string& out
 std::string KittyPresenter::hide(Overlay& o) {
   std::string out = delete_image(o.id, false);
   kept_.push_back(std::move(o));
+  // Freeing an image's data frees, in kitty, that of every image no
+  // placement shows: all the kept ones go.
   if (kept_.size() > max_kept) {
     out += delete_image(kept_.front().id, true);
-    kept_.erase(kept_.begin());
+    kept_.clear();
   }
   return out;
 }

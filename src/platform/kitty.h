@@ -4,8 +4,9 @@
 // placed over the cell grid, which the terminal scales to the cells itself.
 // The first picture is the whole screen; a change is a small image of its
 // cells placed over them. A change back to what the first picture shows
-// takes the small images away, and an image the terminal already holds is
-// placed again instead of sent again, so a blinking cursor costs little.
+// takes the small images away, and an image the terminal still holds (its
+// placement deleted, its data kept) is placed again instead of sent again,
+// so a blinking cursor costs little.
 #include <array>
 #include <cstdint>
 #include <string>

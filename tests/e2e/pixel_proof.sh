@@ -4,7 +4,8 @@
 # CELL_MARGIN, the pixels the window has around its text area in each
 # direction) and calls proof_main with the terminal's name.
 #
-# Every proof runs at 80x25 and in a larger window. A program started with
+# The proofs of PROOFS run at 80x25 and in a larger window, those of
+# PROOFS_80X25 at 80x25 only. A program started with
 # proof_run has VELA_SCREEN_DUMP set, so it writes its graphics screen's
 # image whenever it shows it; proof_expect polls screenshots of the window
 # until the first rows of text cells show that image pixel for pixel
@@ -13,7 +14,7 @@
 #
 # A proof is a function proof_NAME that starts a program with proof_run,
 # types with proof_keys and checks with proof_expect and proof_expect_gone;
-# to prove another command, add a function and its name to PROOFS.
+# to prove another command, add a function and its name to a list.
 #
 # Skips (exit 77) where Xvfb, the terminal, ImageMagick, xdotool or the
 # DejaVu Sans Mono font are missing, unless VELA_E2E_STRICT is set (CI),
@@ -21,6 +22,7 @@
 set -euo pipefail
 
 PROOFS=(vela7_view readout_moves)
+PROOFS_80X25=(vela3_design)
 
 bin=${VELA_BIN_DIR:?}
 bench=$bin/../bench
@@ -170,6 +172,21 @@ proof_vela7_view() {
   proof_close
 }
 
+# The design program from its menu to a vented box's graph, through the
+# driver's list windows over the graph, then read-out moves: every change
+# since the first picture sent as the terminal's form sends changes. Each
+# key once the window has settled, since a field drops keys typed before it.
+proof_vela3_design() {
+  proof_run ./VELA-3
+  for key in 2 Return 1 Return D Return 1 Return 2 Return 6 0 Return 3 0 Return 7 Return N Return; do
+    proof_keys "$key"
+  done
+  proof_expect "VELA-3 vented design, its graph"
+  proof_keys F2 F2 F2 F4
+  proof_expect "VELA-3 read-out moved"
+  proof_close
+}
+
 # A read-out line that keys move: the changes sent after the first picture.
 proof_readout_moves() {
   proof_run "'$bench/graph_view' --no-blink"
@@ -189,6 +206,9 @@ proof_main() {
   for size in 80x25 100x30; do
     COLS=${size%x*} ROWS=${size#*x}
     for proof in "${PROOFS[@]}"; do "proof_$proof"; done
+    if [ "$size" = 80x25 ]; then
+      for proof in "${PROOFS_80X25[@]}"; do "proof_$proof"; done
+    fi
   done
   echo "$NAME: pixel-exact"
 }

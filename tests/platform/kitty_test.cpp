@@ -93,8 +93,10 @@ Picture decode_png(const std::string& png) {
 // A terminal of the kitty graphics protocol as far as the presenter uses
 // it: images kept by id, placed at the cursor's cell over a number of
 // columns and rows (their pixels then fill those cells: 8 x 8 screen pixels
-// a cell), placements above each other by z-index, deletions. It checks
-// that every command is quiet (q=2) and leaves the cursor where it was.
+// a cell), placements above each other by z-index, deletions. As kitty does,
+// a deletion that frees data (d=I) frees every image no placement shows.
+// It checks that every command is quiet (q=2) and leaves the cursor where
+// it was.
 struct Terminal {
   std::map<std::uint32_t, Picture> images;
   struct Placement {
@@ -152,7 +154,10 @@ struct Terminal {
         std::uint32_t id = static_cast<std::uint32_t>(std::stoul(keys["i"]));
         ASSERT_TRUE(keys["d"] == "i" || keys["d"] == "I");
         std::erase_if(placed, [&](const Placement& p) { return p.id == id; });
-        if (keys["d"] == "I") images.erase(id);
+        if (keys["d"] == "I")
+          std::erase_if(images, [&](const auto& image) {
+            return std::none_of(placed.begin(), placed.end(), [&](const Placement& p) { return p.id == image.first; });
+          });
         continue;
       }
       ASSERT_TRUE(action == "T" || action == "p") << action;
