@@ -248,8 +248,9 @@ std::uint32_t KittyPresenter::new_id() {
 std::string KittyPresenter::remove() {
   std::string out;
   if (sent_) {
-    out += delete_image(kitty::screen_image_id, true);
-    for (const Overlay& o : overlays_) out += delete_image(o.id, true);
+    // Every picture on the screen is one of ours: one command takes them
+    // all, and the kept ones, which no placement shows, go one by one.
+    out += command("a=d,d=A,q=2");
     for (const Overlay& o : kept_) out += delete_image(o.id, true);
   }
   overlays_.clear();

@@ -41,7 +41,8 @@ void draw_glyph(GraphicsScreen& g, const LabelGlyph& l) {
 constexpr std::string_view glyph_names = "0123456789-+";
 
 // A glyph's pixels relative to its start point, as its moves draw them, and
-// the rectangle one pixel around them as row masks (bit 0 its left column).
+// the rectangle one pixel around them as row masks (the highest bit its left
+// column).
 struct Shape {
   char glyph = 0;
   int left = 0, top = 0, right = 0, bottom = 0;  // the pixels' extent from the start point
@@ -66,10 +67,11 @@ std::array<Shape, glyph_names.size()> make_shapes() {
           s.top = std::min(s.top, y - sy), s.bottom = std::max(s.bottom, y - sy);
         }
     bool first = true;
+    const int width = s.right - s.left + 3;
     for (int y = s.top; y <= s.bottom; ++y)
       for (int x = s.left; x <= s.right; ++x) {
         if (!g.point(sx + x, sy + y)) continue;
-        s.rows[static_cast<std::size_t>(y - s.top + 1)] |= static_cast<std::uint16_t>(1 << (x - s.left + 1));
+        s.rows[static_cast<std::size_t>(y - s.top + 1)] |= static_cast<std::uint16_t>(1 << (width - 2 - (x - s.left)));
         if (first) s.first_dx = x, s.first_dy = y, first = false;
       }
   }
@@ -87,16 +89,23 @@ const Shape& shape_of(char glyph) {
   throw Error(code::illegal_function_call, "no such label glyph");
 }
 
+// The pixels x0 to x0 + width - 1 (width at most 16) of row y, the first in
+// the highest bit; 0 off the screen.
+std::uint32_t row_bits(const GraphicsImage& image, int x0, int y, int width) {
+  if (y < 0 || y >= graphics_height) return 0;
+  const int first_byte = x0 >= 0 ? x0 / 8 : (x0 - 7) / 8;
+  std::uint32_t v = 0;
+  for (int b = first_byte; b < first_byte + 3; ++b)
+    v = v << 8 | (b >= 0 && b < graphics_width / 8 ? image[image_pixels::byte_at(y, b)] : 0u);
+  return (v >> (24 - (x0 - first_byte * 8) - width)) & ((1u << width) - 1);
+}
+
 // Whether the shape's pixels, and no others around them, stand in the image
 // with its start point at (x, y).
 bool matches(const GraphicsImage& image, const Shape& s, int x, int y) {
   const int x0 = x + s.left - 1, height = s.bottom - s.top + 3, width = s.right - s.left + 3;
-  for (int r = 0; r < height; ++r) {
-    std::uint16_t seen = 0;
-    for (int c = 0; c < width; ++c)
-      if (image_pixels::pixel(image, x0 + c, y + s.top - 1 + r)) seen |= static_cast<std::uint16_t>(1 << c);
-    if (seen != s.rows[static_cast<std::size_t>(r)]) return false;
-  }
+  for (int r = 0; r < height; ++r)
+    if (row_bits(image, x0, y + s.top - 1 + r, width) != s.rows[static_cast<std::size_t>(r)]) return false;
   return true;
 }
 
@@ -195,11 +204,25 @@ void mark_labels(GraphicsScreen& g, std::span<const LabelGlyph> glyphs) {
 
 std::vector<LabelGlyph> find_label_glyphs(const GraphicsImage& image) {
   std::vector<LabelGlyph> found;
+  constexpr int row_bytes = graphics_width / 8;
+  auto byte = [&](int y, int b) -> unsigned {
+    return y >= 0 && b >= 0 && b < row_bytes ? image[image_pixels::byte_at(y, b)] : 0u;
+  };
   for (int y = 0; y < graphics_height; ++y)
-    for (int byte = 0; byte < graphics_width / 8; ++byte) {
-      if (image[image_pixels::byte_at(y, byte)] == 0) continue;
-      for (int x = byte * 8; x < byte * 8 + 8; ++x) {
-        if (!image_pixels::pixel(image, x, y)) continue;
+    for (int b = 0; b < row_bytes; ++b) {
+      const unsigned here = byte(y, b);
+      if (here == 0) continue;
+      // A glyph's first pixel has nothing set before it on its row, nor on
+      // the row above it, from the pixel before it to the pixel after it
+      // (bit 7 is a byte's leftmost pixel).
+      const unsigned left = (here >> 1) | (byte(y, b - 1) & 1u) << 7;
+      const unsigned above = byte(y - 1, b);
+      const unsigned around_above =
+          above | (above >> 1) | (byte(y - 1, b - 1) & 1u) << 7 | ((above << 1) & 0xFFu) | byte(y - 1, b + 1) >> 7;
+      const unsigned first = here & ~left & ~around_above & 0xFFu;
+      for (int bit = 7; bit >= 0; --bit) {
+        if (!(first >> bit & 1u)) continue;
+        const int x = b * 8 + 7 - bit;
         // A glyph whose first pixel this is.
         for (const Shape& s : shapes()) {
           const int sx = x - s.first_dx, sy = y - s.first_dy;

@@ -93,8 +93,9 @@ Picture decode_png(const std::string& png) {
 // A terminal of the kitty graphics protocol as far as the presenter uses
 // it: images kept by id, placed at the cursor's cell over a number of
 // columns and rows (their pixels then fill those cells: 8 x 8 screen pixels
-// a cell), placements above each other by z-index, deletions. As kitty does,
-// a deletion that frees data (d=I) frees every image no placement shows.
+// a cell), placements above each other by z-index, deletions (of an image's
+// placements, d=i, and its data, d=I, or of every placement, d=A). As kitty
+// does, a deletion that frees data frees every image no placement shows.
 // It checks that every command is quiet (q=2) and leaves the cursor where
 // it was.
 struct Terminal {
@@ -151,10 +152,14 @@ struct Terminal {
       EXPECT_EQ(keys["q"], "2");
       const std::string action = keys["a"];
       if (action == "d") {
-        std::uint32_t id = static_cast<std::uint32_t>(std::stoul(keys["i"]));
-        ASSERT_TRUE(keys["d"] == "i" || keys["d"] == "I");
-        std::erase_if(placed, [&](const Placement& p) { return p.id == id; });
-        if (keys["d"] == "I")
+        ASSERT_TRUE(keys["d"] == "i" || keys["d"] == "I" || keys["d"] == "A") << keys["d"];
+        if (keys["d"] == "A") {
+          placed.clear();  // every placement on the screen, and with them their images
+        } else {
+          std::uint32_t id = static_cast<std::uint32_t>(std::stoul(keys["i"]));
+          std::erase_if(placed, [&](const Placement& p) { return p.id == id; });
+        }
+        if (keys["d"] != "i")
           std::erase_if(images, [&](const auto& image) {
             return std::none_of(placed.begin(), placed.end(), [&](const Placement& p) { return p.id == image.first; });
           });
