@@ -1,16 +1,16 @@
-// The least a durable import of many new files must do, for the import
-// benchmark to compare with: copies every file of a folder into an empty
-// one, each new file written, synced and closed by one of 8 threads (the
-// import's number, taking turns at the creation as the import's do), then
-// the new folder synced. No parsing, no checks, no temporary names.
-// Usage: durable_copy FROM_DIR TO_DIR
+// The least a durable import must do, for the import benchmark to compare
+// with: writes the files an import writes (copies of the files of a folder)
+// into another folder, then syncs them all (8 at a time, as many as the
+// import's helper threads), then the folder. No reading of rows, no checks,
+// no temporary names, no renames.
+// Usage: durable_copy FROM_DIR TO_DIR [NAME...]   (every file of FROM_DIR
+// when no names are given)
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,47 +27,48 @@ std::string read_file(const std::string& path) {
   return bytes;
 }
 
-std::mutex creating;
-
-bool write_synced(const std::string& path, const std::string& bytes) {
-  int fd;
-  {
-    std::lock_guard one_at_a_time(creating);
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  }
-  if (fd < 0) return false;
-  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fdatasync(fd) == 0;
-  return ::close(fd) == 0 && ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: durable_copy FROM_DIR TO_DIR\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: durable_copy FROM_DIR TO_DIR [NAME...]\n");
     return 2;
   }
   const std::string from = argv[1], to = argv[2];
-  std::vector<std::string> names;
-  if (DIR* d = ::opendir(from.c_str())) {
-    while (dirent* e = ::readdir(d))
-      if (e->d_name[0] != '.') names.emplace_back(e->d_name);
-    ::closedir(d);
+  std::vector<std::string> names(argv + 3, argv + argc);
+  if (names.empty())
+    if (DIR* d = ::opendir(from.c_str())) {
+      while (dirent* e = ::readdir(d))
+        if (e->d_name[0] != '.') names.emplace_back(e->d_name);
+      ::closedir(d);
+    }
+  std::vector<std::string> contents;
+  for (const std::string& name : names) contents.push_back(read_file(from + "/" + name));
+  bool failed = false;
+  std::vector<int> fds;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    int fd = ::open((to + "/" + names[i]).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, contents[i].data(), contents[i].size()) != static_cast<ssize_t>(contents[i].size()))
+      failed = true;
+    fds.push_back(fd);
   }
   std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < names.size();)
-      if (!write_synced(to + "/" + names[i], read_file(from + "/" + names[i]))) failed = true;
+  std::atomic<bool> sync_failed{false};
+  auto sync_some = [&] {
+    for (std::size_t i; (i = next++) < fds.size();)
+      if (fds[i] < 0 || ::fdatasync(fds[i]) != 0) sync_failed = true;
   };
   {
     std::vector<std::jthread> helpers;
-    for (int t = 1; t < 8; ++t) helpers.emplace_back(work);
-    work();
+    for (int t = 1; t < 8; ++t) helpers.emplace_back(sync_some);
+    sync_some();
   }
+  for (int fd : fds)
+    if (fd >= 0 && ::close(fd) != 0) failed = true;
   int folder = ::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0 || ::fsync(folder) != 0) failed = true;
   if (folder >= 0) ::close(folder);
+  failed = failed || sync_failed;
   if (failed) std::perror("durable_copy");
   return failed ? 1 : 0;
 }

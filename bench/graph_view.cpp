@@ -69,9 +69,8 @@ void fill_text_screen(vela::Screen& s) {
   }
 }
 
-bool blink = true;
-
-void run(vela::Platform& p) {
+// `blink`: the cursor mark flips as at a prompt.
+void run(vela::Platform& p, bool blink) {
   p.select_graphics_mode();
   GraphicsScreen& g = p.graphics();
   draw_graph(g);
@@ -121,6 +120,6 @@ void run(vela::Platform& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  blink = !(argc > 1 && std::string(argv[1]) == "--no-blink");
-  return vela::run_on_terminal("graph_view", run);
+  const bool blink = !(argc > 1 && std::string(argv[1]) == "--no-blink");
+  return vela::run_on_terminal("graph_view", [blink](vela::Platform& p) { run(p, blink); });
 }

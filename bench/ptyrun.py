@@ -73,12 +73,21 @@ class PtyProgram:
         with open(f"/proc/{self.pid}/schedstat") as f:
             return int(f.read().split()[0])
 
-    def wakeups(self):
+    def status_value(self, name):
+        """A number of /proc/PID/status (the first after the name), or 0."""
         with open(f"/proc/{self.pid}/status") as f:
             for line in f:
-                if line.startswith("voluntary_ctxt_switches"):
+                if line.startswith(name + ":"):
                     return int(line.split()[1])
         return 0
+
+    def wakeups(self):
+        return self.status_value("voluntary_ctxt_switches")
+
+    def peak_kb(self):
+        """The peak resident set so far, in KB (what /usr/bin/time -v calls
+        the maximum resident set size)."""
+        return self.status_value("VmHWM")
 
     def idle_figures(self, seconds):
         """CPU share, wake-ups per second and bytes per second over an idle

@@ -1,5 +1,5 @@
-// The brand directory BRAND.DAT: reading it, and adding and removing a brand
-// on whatever it holds.
+// The brand directory BRAND.DAT: reading it (whole and a page at a time),
+// and adding and removing a brand on whatever it holds.
 #include "fuzz_support.h"
 #include "shared/driver_disk/driver_disk.h"
 
@@ -14,6 +14,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const dd::BrandEntry& b : brands) {
       FUZZ_CHECK(b.brand_name.size() == dd::name_width);
       FUZZ_CHECK(b.model_file_name.size() == dd::file_name_width);
+    }
+    const dd::TablePages pages = dd::TablePages::brands(disk);
+    FUZZ_CHECK(pages.count() == h.brand_count);
+    FUZZ_CHECK(!pages.brand(h.brand_count + 1));
+    for (long first = 1; first <= h.brand_count; first += 19) {
+      const std::vector<std::string> names = pages.names(first, 19);
+      FUZZ_CHECK(static_cast<long>(names.size()) == std::min(19L, h.brand_count - first + 1));
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        const dd::BrandEntry& b = brands[static_cast<std::size_t>(first - 1) + i];
+        FUZZ_CHECK(names[i] == b.brand_name);
+        const std::optional<dd::BrandEntry> one = pages.brand(first + static_cast<long>(i));
+        FUZZ_CHECK(one && one->brand_name == b.brand_name && one->model_file_name == b.model_file_name);
+      }
     }
     if (!brands.empty()) {
       long first = disk.find_brand(brands.back().brand_name);

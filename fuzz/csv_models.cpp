@@ -14,13 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   namespace dd = driver_disk;
   csv::Reader reader(fuzz::bytes_of(data, size));
   csv::Reader::Row row;
+  // Notes named by descriptions, as a program directory may have them.
+  const CsvColumns columns({"Diam (in)", "Mms (g)", "", "FS"});
   CsvLayout layout;
-  if (!reader.next(row) || !row.error.empty() || !read_csv_header(row.fields, layout).empty()) return 0;
+  if (!reader.next(row) || !row.error.empty() || !read_csv_header(row.fields, columns, layout).empty()) return 0;
 
   // The export's own columns, to read the written rows with.
   CsvLayout exported;
-  std::vector<std::string_view> header(csv_header().begin(), csv_header().end());
-  FUZZ_CHECK(read_csv_header(header, exported).empty());
+  std::vector<std::string_view> header(columns.names().begin(), columns.names().end());
+  FUZZ_CHECK(read_csv_header(header, columns, exported).empty());
   ImportedModel model, again;
   while (reader.next(row)) {
     if (!row.error.empty() || !read_csv_model(layout, row.fields, model).empty()) continue;

@@ -1,5 +1,6 @@
-// A model file: reading its models, and appending, changing and deleting a
-// model on whatever it holds. What was there before reads the same after.
+// A model file: reading its models (whole and a page at a time), and
+// appending, changing and deleting a model on whatever it holds. What was
+// there before reads the same after.
 #include "fuzz_support.h"
 #include "shared/driver_disk/driver_disk.h"
 
@@ -12,11 +13,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long n = models.count();
     FUZZ_CHECK(n >= 0 && static_cast<std::size_t>(n) * dd::model_record_length < size + dd::model_record_length);
     FUZZ_CHECK(disk.read_model_header("FILE1") == n);
+    const dd::TablePages pages = dd::TablePages::models(disk, "FILE1");
+    FUZZ_CHECK(pages.count() == n);
+    FUZZ_CHECK(!pages.model(n + 1));
+    for (long first = 1; first <= n; first += 19) {
+      const std::vector<std::string> names = pages.names(first, 19);
+      FUZZ_CHECK(static_cast<long>(names.size()) == std::min(19L, n - first + 1));
+      for (std::size_t i = 0; i < names.size(); ++i)
+        FUZZ_CHECK(names[i] == models.model_number(first + static_cast<long>(i)));
+    }
     std::vector<dd::ModelRecord> before;
     for (long k = 1; k <= n; ++k) {
       dd::ModelRecord r = models.record(k);
       FUZZ_CHECK(r.model_number == models.model_number(k));
       FUZZ_CHECK(r == disk.read_model_record("FILE1", k));
+      FUZZ_CHECK(pages.model(k) == r);
       for (int f = 0; f < dd::field_count; ++f) {
         float v = models.value(k, static_cast<dd::Field>(f));
         FUZZ_CHECK(v == r.values[static_cast<std::size_t>(f)] || (v != v && r.values[static_cast<std::size_t>(f)] != r.values[static_cast<std::size_t>(f)]));

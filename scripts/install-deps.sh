@@ -3,24 +3,36 @@
 # As root it uses apt-get; otherwise it says exactly what to install.
 set -euo pipefail
 
-# Usage: install-deps.sh [--test | --fuzz]
-#   without an option: what building and running the programs needs
-#   (ncurses-term: the descriptions of terminals beyond the basic ones;
-#   zlib1g-dev: the compression of the pictures the kitty form sends)
-#   --test adds what the rest of the build and the tests need, --fuzz what
-#   the fuzz targets need
+# Usage: install-deps.sh [--test | --deb | --deb-check | --fuzz]
+#   without an option: what building and running the programs and the vela
+#   tool needs (ncurses-term: the descriptions of terminals beyond the basic
+#   ones; zlib1g-dev: the compression of the pictures the kitty graphics
+#   form sends); vela's PNG output needs libpng-dev and the charts of vela curves
+#   libcairo2-dev besides (without them it is built without those outputs)
+#   --test adds what the tests need: GoogleTest, libpng-dev, libcairo2-dev
+#   and fonts-dejavu-core (the PNG pictures and the charts are tested), tmux
+#   and procps (the end-to-end tests), bash-completion and zsh (the
+#   completion tests), man-db (the manual pages are rendered), and for the
+#   pixel forms proven in real terminals on a virtual X display xvfb, xterm
+#   (sixel), kitty with libgl1-mesa-dri (Mesa's software OpenGL draws it),
+#   imagemagick (screenshots) and xdotool (keys)
+#   --deb adds what make deb needs: libpng-dev and libcairo2-dev, dpkg-dev
+#   (dpkg-shlibdeps finds the package's dependencies) and file
+#   --deb-check is what scripts/check-deb.sh needs beside the package
+#   --fuzz adds what the fuzz targets need
 packages=(cmake g++ make libncurses-dev ncurses-term zlib1g-dev)
-if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev libpng-dev tmux procps)
-  # The pixel forms proven in real terminals on a virtual X display: xterm
-  # for sixel, kitty (drawn by Mesa's software OpenGL) for the kitty form,
-  # screenshots taken and compared with ImageMagick, keys typed by xdotool.
-  packages+=(xvfb xterm kitty libgl1-mesa-dri imagemagick xdotool fonts-dejavu-core)
-fi
-if [ "${1:-}" = "--fuzz" ]; then
+case "${1:-}" in
+  --test)
+    packages+=(libgtest-dev libgmock-dev libpng-dev libcairo2-dev fonts-dejavu-core tmux procps bash-completion zsh
+      man-db xvfb xterm kitty libgl1-mesa-dri imagemagick xdotool)
+    ;;
+  --deb) packages+=(libpng-dev libcairo2-dev dpkg-dev file) ;;
+  --deb-check) packages=(tmux bash-completion man-db) ;;
   # clang with libFuzzer and the sanitizer runtimes; llvm for readable traces.
-  packages+=(clang libclang-rt-dev llvm)
-fi
+  --fuzz) packages+=(clang libclang-rt-dev llvm) ;;
+  "") ;;
+  *) echo "usage: install-deps.sh [--test | --deb | --deb-check | --fuzz]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

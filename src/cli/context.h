@@ -18,6 +18,7 @@ struct Context {
 };
 
 // The subcommands; each returns the exit status or throws Failure.
+int run_curves(const Context& c);
 int run_drivers(const Context& c);
 int run_graph(const Context& c);
 int run_response(const Context& c);

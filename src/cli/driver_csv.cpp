@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/csv.h"
+#include "cli/imported_text.h"
 #include "platform/cp437.h"
 
 namespace vela::cli {
@@ -19,20 +20,51 @@ namespace {
 constexpr int brand_column = 0;
 constexpr int model_column = 1;
 constexpr int first_value_column = 2;
+constexpr int first_note_column = first_value_column + static_cast<int>(dd::Field::note_1);
 constexpr int comments_column = csv_columns - 1;
 
-const std::array<std::string_view, csv_columns> header = {
+// The names of earlier exports, and the names with units of this one.
+const std::array<std::string_view, csv_columns> plain_names = {
     "brand", "model", "fs",  "qts", "qes",     "qms", "vas",    "sd",     "re",     "vd",
     "xmax",  "pe",    "le",  "ref_eff", "ebp", "note_1", "note_2", "note_3", "note_4", "comments"};
+const std::array<std::string_view, csv_columns> unit_names = {
+    "brand",   "model", "fs_hz", "qts",   "qes",         "qms",    "vas_l",  "sd_m2",  "re_ohm", "vd_cm3",
+    "xmax_mm", "pe_w",  "le_mh", "ref_eff_pct", "ebp_hz", "note_1", "note_2", "note_3", "note_4", "comments"};
 
 dd::Field field_at(int column) { return static_cast<dd::Field>(column - first_value_column); }
 
+int fixed_column_of(std::string_view name) {
+  for (int c = 0; c < csv_columns; ++c)
+    if (same_name(name, plain_names[static_cast<std::size_t>(c)]) ||
+        same_name(name, unit_names[static_cast<std::size_t>(c)]))
+      return c;
+  return -1;
+}
+
 }  // namespace
 
-const std::array<std::string_view, csv_columns>& csv_header() { return header; }
+CsvColumns::CsvColumns() {
+  for (int c = 0; c < csv_columns; ++c) names_[static_cast<std::size_t>(c)] = unit_names[static_cast<std::size_t>(c)];
+}
+
+CsvColumns::CsvColumns(const dd::NoteDescriptions& notes) : CsvColumns() {
+  for (int i = 0; i < dd::note_count; ++i) {
+    std::string name(trimmed(cp437::to_utf8(notes[static_cast<std::size_t>(i)])));
+    if (name.empty() || fixed_column_of(name) >= 0 || column_of(name) >= 0) continue;
+    names_[static_cast<std::size_t>(first_note_column + i)] = name;
+  }
+}
+
+int CsvColumns::column_of(std::string_view header_field) const {
+  std::string_view name = trimmed(header_field);
+  if (int c = fixed_column_of(name); c >= 0) return c;
+  for (int i = 0; i < dd::note_count; ++i)
+    if (same_name(name, names_[static_cast<std::size_t>(first_note_column + i)])) return first_note_column + i;
+  return -1;
+}
 
 std::string_view field_column(dd::Field f) {
-  return header[static_cast<std::size_t>(first_value_column + static_cast<int>(f))];
+  return plain_names[static_cast<std::size_t>(first_value_column + static_cast<int>(f))];
 }
 
 std::string csv_text(std::string_view stored) { return cp437::to_utf8(dd::trim_right(stored)); }
@@ -152,43 +184,38 @@ void append_model_row(std::string& out, std::string_view brand_field, std::strin
   out.append(row, p);
 }
 
-std::string read_csv_header(const std::vector<std::string_view>& fields, CsvLayout& layout) {
+std::string read_csv_header(const std::vector<std::string_view>& fields, const CsvColumns& columns,
+                            CsvLayout& layout) {
   layout.column_of.fill(-1);
   layout.width = static_cast<int>(fields.size());
   for (int i = 0; i < layout.width; ++i) {
-    int known = -1;
-    for (int c = 0; c < csv_columns; ++c)
-      if (fields[static_cast<std::size_t>(i)] == header[static_cast<std::size_t>(c)]) known = c;
-    if (known < 0) return "unknown column \"" + std::string(fields[static_cast<std::size_t>(i)]) + "\" in the header";
+    std::string_view name = fields[static_cast<std::size_t>(i)];
+    if (i == 0 && name.starts_with("\xEF\xBB\xBF")) name.remove_prefix(3);  // a byte order mark
+    int known = columns.column_of(name);
+    if (known < 0) return "unknown column \"" + std::string(name) + "\" in the header";
     if (layout.column_of[static_cast<std::size_t>(known)] >= 0)
-      return "column \"" + std::string(fields[static_cast<std::size_t>(i)]) + "\" is named twice in the header";
+      return "column \"" + std::string(name) + "\" is named twice in the header";
     layout.column_of[static_cast<std::size_t>(known)] = i;
   }
-  if (layout.column_of[brand_column] < 0 || layout.column_of[model_column] < 0)
-    return "the header lacks the brand or the model column";
+  if (layout.column_of[model_column] < 0) return "the header lacks the model column";
+  if (layout.column_of[brand_column] < 0 && layout.supplied_brand.empty())
+    return "the header lacks the brand column (--brand NAME would import the file under that brand)";
   return {};
 }
 
-std::string checked_text(std::string_view column, std::string_view utf8, std::size_t width, bool upper,
-                         std::string& stored) {
-  // Printable ASCII, the usual text, is its own code page 437 form.
-  bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
-  std::optional<std::string> converted;
-  if (!ascii) {
-    converted = cp437::from_utf8(utf8);
-    if (!converted) return std::string(column) + ": not UTF-8 text of characters the disk can hold";
-    for (unsigned char c : *converted)
-      if (c < 0x20 || c == 0x7F) return std::string(column) + ": holds a control character";
-  }
-  std::string_view text = ascii ? utf8 : std::string_view(*converted);
-  if (text.size() > width)
-    return std::string(column) + ": longer than " + std::to_string(width) + " characters";
-  // Filled in place: the row's buffers are used again for the next row.
-  stored.assign(text);
-  stored.resize(width, ' ');
-  if (upper)
-    for (char& c : stored)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+std::string read_model_names(std::string_view brand_column_name, std::string_view brand,
+                             std::string_view model_column_name, std::string_view model_number,
+                             ImportedModel& model) {
+  if (std::string e = read_name(brand_column_name, brand, model.brand_name, model.long_brand); !e.empty()) return e;
+  if (std::string e = read_name(model_column_name, model_number, model.record.model_number, model.long_model);
+      !e.empty())
+    return e;
+  if (!model.long_model.empty())
+    model.notes.push_back(std::string(model_column_name) + " " + cp437::to_utf8(model.long_model) + " cut to " +
+                          std::to_string(dd::name_width) + " characters: " + csv_text(model.record.model_number));
+  auto blank = [](const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; };
+  if (blank(model.brand_name)) return std::string(brand_column_name) + ": empty (--brand NAME supplies one)";
+  if (blank(model.record.model_number)) return std::string(model_column_name) + ": empty";
   return {};
 }
 
@@ -260,17 +287,17 @@ std::string read_csv_model(const CsvLayout& layout, const std::vector<std::strin
     return i < 0 ? std::string_view() : fields[static_cast<std::size_t>(i)];
   };
   model.record.values.fill(0);
-  if (std::string e = checked_text("brand", cell(brand_column), dd::name_width, true, model.brand_name); !e.empty())
-    return e;
-  if (std::string e = checked_text("model", cell(model_column), dd::name_width, true, model.record.model_number);
-      !e.empty())
-    return e;
-  auto blank = [](const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; };
-  if (blank(model.brand_name)) return "brand: empty";
-  if (blank(model.record.model_number)) return "model: empty";
+  model.notes.clear();
+  std::string_view brand = cell(brand_column);
+  if (brand.find_first_not_of(' ') == std::string_view::npos && !layout.supplied_brand.empty())
+    brand = layout.supplied_brand;
+  if (std::string e = read_model_names("brand", brand, "model", cell(model_column), model); !e.empty()) return e;
   for (int c = first_value_column; c < comments_column; ++c)
     if (std::string e = checked_value(field_at(c), cell(c), model.record.value(field_at(c))); !e.empty()) return e;
-  return checked_text("comments", cell(comments_column), dd::comments_width, false, model.record.comments);
+  std::string note;
+  read_comments("comments", cell(comments_column), model.record.comments, note);
+  if (!note.empty()) model.notes.push_back(std::move(note));
+  return {};
 }
 
 }  // namespace vela::cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "platform/error.h"
 #include "shared/error_screen.h"
 
@@ -10,14 +11,11 @@ namespace vela::cli {
 namespace dd = driver_disk;
 
 DiskImport::DiskImport(dd::DriverDisk& disk, bool replace)
-    : disk_(disk), model_files_(disk.files(), disk.model_folder()), replace_(replace) {
+    : disk_(disk), model_files_(disk.files(), disk.folder()), replace_(replace) {
   for (const dd::BrandEntry& e : disk_.read_brands()) {
     if (by_name_.count(e.brand_name)) continue;  // a damaged directory's second entry of a name
     by_name_[e.brand_name] = brands_.size();
-    Brand b;
-    b.brand_name = e.brand_name;
-    b.model_file_name = e.file_name();
-    brands_.push_back(std::move(b));
+    brands_.emplace_back().entry = e;
   }
 }
 
@@ -29,13 +27,26 @@ DiskImport::Number DiskImport::number_of(std::string_view stored) {
 }
 
 void DiskImport::start_model_file(Brand& b) {
-  if (!b.is_new || b.model_file_started || b.added.empty()) return;
-  b.model_file_started = true;
-  b.model_file = model_files_.write(dd::encode_model_file(b.added));
+  if (b.model_file_started || (b.added.empty() && b.replacing.empty())) return;
+  if (b.is_new) {
+    b.model_file_started = true;
+    b.model_file = model_files_.write(dd::encode_model_file(b.added));
+  } else if (b.chosen) {
+    // Used by the store only while the file holds exactly these bytes.
+    b.model_file_started = true;
+    dd::StoreOutcome ignored;
+    dd::BrandAdditions now{*b.chosen, b.added, b.replacing, {}, {}};
+    b.model_file = model_files_.write(dd::with_models(b.checked_bytes, now, ignored), b.chosen->permissions());
+  }
 }
 
+namespace {
+// Tries at reading a brand's model file while another copy replaces it.
+constexpr int load_tries = 3;
+}  // namespace
+
 DiskImport::Brand& DiskImport::brand_for(const std::string& name20) {
-  if (last_brand_ < brands_.size() && brands_[last_brand_].brand_name == name20) return brands_[last_brand_];
+  if (last_brand_ < brands_.size() && brands_[last_brand_].entry.brand_name == name20) return brands_[last_brand_];
   // The rows of the last brand have ended, for now at least.
   if (last_brand_ < brands_.size()) start_model_file(brands_[last_brand_]);
   auto it = by_name_.find(name20);
@@ -45,23 +56,32 @@ DiskImport::Brand& DiskImport::brand_for(const std::string& name20) {
   }
   last_brand_ = brands_.size();
   by_name_[name20] = brands_.size();
-  Brand b;
-  b.brand_name = name20;
+  Brand& b = brands_.emplace_back();
+  b.entry.brand_name = name20;
   b.is_new = true;
   b.loaded = true;
-  brands_.push_back(std::move(b));
-  return brands_.back();
+  return b;
 }
 
 void DiskImport::load(Brand& b) {
   if (b.loaded) return;
   b.loaded = true;
   try {
-    dd::ModelFile models(disk_, b.model_file_name);
-    b.disk_count = models.count();
-    for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(number_of(models.model_number(k)), k);
+    // The file read must be the one held: read again should another copy
+    // replace it in between.
+    for (int tries = 0; tries < load_tries && !b.chosen; ++tries) {
+      std::optional<dd::ChosenBrand> chosen = disk_.choose(b.entry);
+      if (!chosen) break;
+      dd::ModelFile models(disk_, b.entry.file_name(), true);
+      if (models.identity() != chosen->identity()) continue;
+      for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(number_of(models.stored_number(k)), k);
+      b.checked_bytes = models.bytes();
+      b.chosen = std::move(chosen);
+    }
+    // Gone since the import started: nothing is stored (see write).
+    if (!b.chosen) gone_brand_ = csv_text(b.entry.brand_name);
   } catch (const Error& e) {
-    b.load_error = "brand " + dd::trim_right(b.brand_name) + ": its model file " + b.model_file_name + ": " +
+    b.load_error = "brand " + csv_text(b.entry.brand_name) + ": its model file " + b.entry.file_name() + ": " +
                    std::string(error_message(e.code()));
   }
 }
@@ -72,15 +92,23 @@ std::string DiskImport::offer(const ImportedModel& m) {
   if (!b.load_error.empty()) return b.load_error;
   const Number number = number_of(m.record.model_number);
   auto already = [&] {
-    return "model " + dd::trim_right(m.record.model_number) + " already in brand " + dd::trim_right(b.brand_name);
+    return "model " + csv_text(m.record.model_number) + " already in brand " + csv_text(b.entry.brand_name);
   };
+  // A name cut to fit is not taken for another model's.
+  if (!m.long_model.empty() && (b.new_models.count(number) || b.disk_models.count(number)))
+    return "model " + cp437::to_utf8(m.long_model) + " cut to " + std::to_string(dd::name_width) +
+           " characters is " + csv_text(m.record.model_number) + ", which brand " + csv_text(b.entry.brand_name) +
+           " already holds";
   if (auto it = b.new_models.find(number); it != b.new_models.end()) {
     if (!replace_) return already() + " (earlier in this import)";
     b.added.replace(it->second, m.record);
     b.model_file.reset();
   } else if (auto on_disk = b.disk_models.find(number); on_disk != b.disk_models.end()) {
     if (!replace_) return already() + " (use --replace to replace it)";
-    b.replaced[on_disk->second] = m.record;
+    auto [at, added] = b.replaced_at.emplace(on_disk->second, b.replacing.count());
+    if (added) b.replacing.append(m.record);
+    else b.replacing.replace(at->second, m.record);
+    b.model_file.reset();
   } else {
     b.new_models.emplace(number, b.added.count());
     b.added.append(m.record);
@@ -92,37 +120,43 @@ std::string DiskImport::offer(const ImportedModel& m) {
 
 ImportCounts DiskImport::write() {
   ImportCounts counts;
-  std::vector<dd::DriverDisk::BrandToAdd> new_brands;
-  for (Brand& b : brands_) {
-    const std::string brand = dd::trim_right(b.brand_name);
-    if (b.is_new) {
-      if (!b.added.empty()) new_brands.push_back({b.brand_name, std::move(b.added), b.model_file});
-      continue;
-    }
-    for (const auto& [k, record] : b.replaced) {
-      if (disk_.update_model(b.model_file_name, k, record.model_number, record) == dd::Change::done)
-        ++counts.replaced;
-      else
-        counts.conflicts.push_back("model " + dd::trim_right(record.model_number) + " of brand " + brand +
-                                   " moved or removed meanwhile; not replaced");
-    }
-    if (b.added.empty()) continue;
-    std::vector<std::string> held = disk_.append_models(b.model_file_name, b.added);
-    counts.added += static_cast<long>(b.added.count() - held.size());
-    for (const std::string& number : held)
-      counts.conflicts.push_back("model " + dd::trim_right(number) + " added to brand " + brand +
-                                 " meanwhile; not imported");
+  if (gone_brand_) {
+    counts.gone_brand = gone_brand_;
+    return counts;
   }
-  if (new_brands.empty()) return counts;
-  std::vector<std::string> held = disk_.add_brands(new_brands, model_files_);
-  for (const auto& [name, models, model_file] : new_brands) {
-    if (std::find(held.begin(), held.end(), name) != held.end()) {
-      counts.conflicts.push_back("brand " + dd::trim_right(name) + " created meanwhile; its " +
-                                 std::to_string(models.count()) + " models not imported");
+  std::vector<dd::BrandAdditions> existing;
+  std::vector<dd::BrandToAdd> new_brands;
+  for (Brand& b : brands_) {
+    if (b.is_new) {
+      if (!b.added.empty()) new_brands.push_back({b.entry.brand_name, std::move(b.added), b.model_file});
       continue;
     }
-    ++counts.brands_created;
-    counts.added += static_cast<long>(models.count());
+    if (b.added.empty() && b.replacing.empty()) continue;
+    existing.push_back({*b.chosen, std::move(b.added), std::move(b.replacing), b.model_file, std::move(b.checked_bytes)});
+  }
+  if (existing.empty() && new_brands.empty()) return counts;
+  dd::StoreOutcome out = disk_.store(existing, new_brands, model_files_);
+  if (out.gone_brand) {
+    counts.gone_brand = csv_text(*out.gone_brand);
+    return counts;
+  }
+  counts.added = out.added;
+  counts.replaced = out.replaced;
+  counts.brands_created = out.brands_created;
+  for (const dd::StoreOutcome::HeldBack& h : out.held) {
+    const std::string brand = csv_text(h.brand), model = csv_text(h.model);
+    switch (h.why) {
+      case dd::StoreOutcome::Held::added_meanwhile:
+        counts.conflicts.push_back("model " + model + " added to brand " + brand + " meanwhile; not imported");
+        break;
+      case dd::StoreOutcome::Held::removed_meanwhile:
+        counts.conflicts.push_back("model " + model + " of brand " + brand + " removed meanwhile; not replaced");
+        break;
+      case dd::StoreOutcome::Held::brand_created_meanwhile:
+        counts.conflicts.push_back("brand " + brand + " created meanwhile; its " + std::to_string(h.models) +
+                                   " models not imported");
+        break;
+    }
   }
   return counts;
 }

@@ -2,10 +2,10 @@
 // Adding imported models to a driver data disk by the rules of the model
 // screens: the names upper case, a brand that is missing created with the
 // next file number, a model already in its brand refused unless replacing
-// is asked for. Models are checked as they are offered and written all at
-// once at the end: for each brand its new records first and then its count,
-// then the new brands' entries and last the directory's count, so that an
-// interruption leaves every count pointing at complete records.
+// is asked for. Models are checked as they are offered (against the brand's
+// model file as read then, which stays held) and stored all at once at the
+// end as one change of the disk (DriverDisk::store): all of them or, on a
+// failure, none.
 //
 // A new brand's model file is started as soon as the rows of that brand
 // end (rows of one brand usually come together), so that it is written
@@ -13,7 +13,7 @@
 // file is written again at the end. Nothing names these files until the
 // end: an import that fails before leaves none of them.
 #include <array>
-#include <map>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -26,6 +26,9 @@
 namespace vela::cli {
 
 struct ImportCounts {
+  // A brand of the disk that another copy removed, or whose model file it
+  // gave to another brand, since its models were checked: nothing stored.
+  std::optional<std::string> gone_brand;  // trimmed
   long added = 0;
   long replaced = 0;
   long brands_created = 0;
@@ -42,7 +45,7 @@ class DiskImport {
 
   // Takes a model for writing; otherwise the reason it is refused.
   std::string offer(const ImportedModel& model);
-  // Writes what was taken.
+  // Stores what was taken, as one change.
   ImportCounts write();
   long taken() const { return taken_; }
 
@@ -56,18 +59,20 @@ class DiskImport {
     }
   };
   struct Brand {
-    std::string brand_name;       // 20 bytes
-    std::string model_file_name;  // trimmed; empty for a new brand until written
+    driver_disk::BrandEntry entry;  // as read at the start; the name alone for a new brand
     bool is_new = false;
     bool loaded = false;
     std::string load_error;
-    long disk_count = 0;
+    std::optional<driver_disk::ChosenBrand> chosen;  // the model file read
+    std::string checked_bytes;                        // its bytes as read
     std::unordered_map<Number, long, NumberHash> disk_models;         // number -> k on the disk
     std::unordered_map<Number, std::size_t, NumberHash> new_models;  // number -> index in added
     driver_disk::StoredModels added;
-    std::map<long, driver_disk::ModelRecord> replaced;  // k -> record
-    // A new brand's model file started with `added` as it stands now; it is
-    // started once at most before the end.
+    driver_disk::StoredModels replacing;
+    std::unordered_map<long, std::size_t> replaced_at;  // k on the disk -> index in replacing
+    // The brand's new model file started with the models as they stand now
+    // (for a brand of the disk, made from checked_bytes); it is started once
+    // at most before the end.
     std::optional<NewFileWriter::Ticket> model_file;
     bool model_file_started = false;
   };
@@ -79,9 +84,10 @@ class DiskImport {
   NewFileWriter model_files_;
   bool replace_;
   long taken_ = 0;
-  std::vector<Brand> brands_;  // existing in directory order, then new ones
+  std::deque<Brand> brands_;  // existing in directory order, then new ones
   std::unordered_map<std::string, std::size_t> by_name_;
   std::size_t last_brand_ = 0;  // rows of one brand usually come together
+  std::optional<std::string> gone_brand_;  // a brand the directory no longer names as it did
 };
 
 }  // namespace vela::cli

@@ -8,6 +8,7 @@
 #include "cli/context.h"
 #include "cli/messages.h"
 #include "platform/error.h"
+#include "platform/file_system.h"
 #include "platform/process.h"
 #include "staging/staging.h"
 
@@ -22,12 +23,13 @@ constexpr int program_count = 9;
 std::string program_name(int n) { return "VELA-" + std::to_string(n); }
 
 // dir/name becomes a link to target unless it already is one: a new link
-// under a temporary name takes the place of whatever stood there.
+// under a temporary name of this process takes the place of whatever stood
+// there.
 void link_program(const fs::path& dir, const std::string& name, const fs::path& target) {
   fs::path link = dir / name;
   std::error_code ec;
   if (fs::is_symlink(link, ec) && fs::read_symlink(link, ec) == target) return;
-  fs::path temporary = dir / ("." + name + ".link");
+  fs::path temporary = dir / ("." + name + ".link." + std::to_string(::getpid()));
   fs::remove(temporary, ec);
   fs::create_symlink(target, temporary);
   fs::rename(temporary, link);
@@ -51,7 +53,8 @@ const char* const help_text =
 
 fs::path user_program_dir(const char* xdg_data_home, const char* home) {
   if (xdg_data_home && *xdg_data_home && fs::path(xdg_data_home).is_absolute()) return fs::path(xdg_data_home) / "vela";
-  if (home && *home) return fs::path(home) / ".local" / "share" / "vela";
+  // A relative HOME is taken from here, as the shell would take it.
+  if (home && *home) return fs::absolute(fs::path(home) / ".local" / "share" / "vela");
   return {};
 }
 
@@ -71,6 +74,10 @@ fs::path installed_data_dir(const fs::path& tool) {
 
 void prepare_program_dir(const fs::path& dir, const fs::path& programs) {
   fs::create_directories(dir);
+  // Another start at the same moment waits until this one has made the
+  // directory, and then finds it made.
+  FileSystem files(dir);
+  FolderLock one_start_at_a_time(files, FolderLock::HostFolder{dir}, LockMode::exclusive);
   staging::write_supplied_files(dir);
   for (int n = 1; n <= program_count; ++n) {
     std::error_code ec;
@@ -80,12 +87,9 @@ void prepare_program_dir(const fs::path& dir, const fs::path& programs) {
 }
 
 int run_start(const Context& c) {
-  ParsedOptions o = parse_options(c.args, start_options);
-  if (o.has("help")) {
-    c.out << help_text << "options:\n" << option_help(start_options);
-    return status_ok;
-  }
-  if (!o.operands.empty()) usage_failure("start: unexpected operand " + o.operands[0]);
+  const std::optional<ParsedOptions> parsed = parse_command(c.args, start_options, {"start"}, c.out, help_text);
+  if (!parsed) return status_ok;
+  const ParsedOptions& o = *parsed;
   fs::path dir = o.has("dir") ? fs::absolute(*o.get("dir"))
                               : user_program_dir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (dir.empty()) file_failure("start: neither XDG_DATA_HOME nor HOME is set; give --dir");

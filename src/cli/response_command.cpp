@@ -8,7 +8,9 @@
 #include "cli/csv.h"
 #include "cli/driver_csv.h"
 #include "cli/messages.h"
+#include "cli/output.h"
 #include "cli/response_table.h"
+#include "cli/rows.h"
 #include "platform/error.h"
 #include "system_design/parameter_entry.h"
 
@@ -36,7 +38,9 @@ constexpr OptionSpec response_options[] = {
     {"pe", "WATTS", "driver thermal power rating Pe, 1 to 1000"},
     {"suggest", "", "print the suggestions of the prompts instead of the table"},
     {"format", "csv|table", "csv (the default) or an aligned table"},
+    output_option,
 };
+constexpr Operands response_operands{"response", 1, 1, "say sealed or vented"};
 
 const char* const help_text =
     "usage: vela response sealed --fs HZ --qts Q --vas L --vb L --filling y|n [OPTIONS]\n"
@@ -74,10 +78,10 @@ std::string range_text(float bound) {
 float parameter(const ParsedOptions& o, std::string_view option) {
   const std::string& text = o.require(option);
   float v = static_cast<float>(option_number(option, text));
-  const system_design::ParameterField& f = system_design::parameter_field(parameter_of(option));
-  if (!f.accepts(v))
-    usage_failure("--" + std::string(option) + " " + text + ": out of range, " + (f.low_open ? "above " : "from ") +
-                  range_text(f.low) + (f.low_open ? " up to " : " to ") + range_text(f.high));
+  const Range& r = system_design::parameter_field(parameter_of(option)).range;
+  if (!r.contains(v))
+    usage_failure("--" + std::string(option) + " " + text + ": out of range, " + (r.low_open ? "above " : "from ") +
+                  range_text(r.low) + (r.low_open ? " up to " : " to ") + range_text(r.high));
   return v;
 }
 
@@ -128,39 +132,17 @@ Design design_of(const ParsedOptions& o, SystemType type, bool table) {
   return d;
 }
 
-// Rows of texts as CSV or as columns right-aligned under their headings.
-void print(std::ostream& out, const std::vector<std::vector<std::string>>& rows, bool table) {
-  std::string text;
-  if (!table) {
-    for (const auto& r : rows) csv::append_row(text, r);
-  } else {
-    std::vector<std::size_t> width(rows.front().size(), 0);
-    for (const auto& r : rows)
-      for (std::size_t i = 0; i < r.size(); ++i) width[i] = std::max(width[i], r[i].size());
-    for (const auto& r : rows) {
-      for (std::size_t i = 0; i < r.size(); ++i) {
-        if (i) text += "  ";
-        text += std::string(width[i] - r[i].size(), ' ') + r[i];
-      }
-      text += '\n';
-    }
-  }
-  out << text;
-}
-
 // Every value, 0 included, in its shortest exact text.
 std::string number(float v) { return v == 0 ? "0" : value_text(v); }
 
 }  // namespace
 
 int run_response(const Context& c) {
-  ParsedOptions o = parse_options(c.args, response_options);
-  if (o.has("help")) {
-    c.out << help_text << "options:\n" << option_help(response_options);
-    return status_ok;
-  }
-  if (o.operands.size() != 1 || (o.operands[0] != "sealed" && o.operands[0] != "vented"))
-    usage_failure("response: say sealed or vented");
+  const std::optional<ParsedOptions> parsed =
+      parse_command(c.args, response_options, response_operands, c.out, help_text);
+  if (!parsed) return status_ok;
+  const ParsedOptions& o = *parsed;
+  if (o.operands[0] != "sealed" && o.operands[0] != "vented") usage_failure("response: say sealed or vented");
   SystemType type = o.operands[0] == "sealed" ? SystemType::sealed : SystemType::vented;
   bool table = !o.has("suggest");
   bool aligned = false;
@@ -198,7 +180,9 @@ int run_response(const Context& c) {
       if (d.power) rows.back().insert(rows.back().end(), {number(r.watts), number(r.watts_unclipped)});
     }
   }
-  print(c.out, rows, aligned);
+  CommandOutput out(c.out, o.get("output"));
+  print_rows(out.stream(), rows, aligned);
+  out.finish();
   return status;
 }
 

@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view new_name_prompt = "Enter New Brand Name (20 Chrs max): ";
 constexpr std::string_view searching_text = "Searching for duplicate brand name in directory...";
 constexpr std::string_view duplicate_text = "Brand Already in Directory";
-// Another copy of the program removed the brand meanwhile.
-constexpr std::string_view gone_text = "Brand no longer in Directory";
 constexpr int name_column = 39;
 
 // A brand name typed at (row, 39): nothing on Escape; empty entries and
@@ -75,7 +73,7 @@ bool change_one_brand(Session& s) {
       return another(s, "Press ENTER to change another Brand, ESCAPE to Driver File Maintenance Menu");
     }
     if (change == driver_disk::Change::gone) {
-      s.screen().write_at(10, 1, gone_text);
+      s.screen().write_at(10, 1, brand_gone_text);
       return !to_continue(s, 23);
     }
     s.screen().write_at(10, 1, duplicate_text);
@@ -96,7 +94,7 @@ bool delete_one_brand(Session& s) {
   if (a == Answer::yes) {
     s.screen().write_at(8, 1, "Deleting brand name, " + brand->name);
     if (data_disk(s).delete_brand(brand->entry.model_file_name) == driver_disk::Change::gone)
-      s.screen().write_at(10, 1, gone_text);
+      s.screen().write_at(10, 1, brand_gone_text);
   }
   return another(s, "Press ENTER to delete another Brand, ESCAPE to Driver File Maintenance Menu");
 }
@@ -105,9 +103,10 @@ bool delete_one_brand(Session& s) {
 
 void list_brands(Session& s) {
   draw_list_screen(s, "List Brand Names");
-  std::vector<driver_disk::BrandEntry> brands = data_disk(s).read_brands();
-  if (brands.empty()) return show_empty_message(s, no_brands_text);
-  numbered_list(s, brand_names(brands), brand_name_column, ListMode::list_only);
+  driver_disk::DriverDisk disk = data_disk(s);
+  const driver_disk::TablePages brands = driver_disk::TablePages::brands(disk);
+  if (brands.count() == 0) return show_empty_message(s, no_brands_text);
+  numbered_list(s, brands, brand_name_column, ListMode::list_only);
 }
 
 void add_brand(Session& s) {

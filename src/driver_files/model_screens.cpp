@@ -19,8 +19,6 @@ namespace {
 using driver_disk::ModelRecord;
 
 constexpr std::string_view duplicate_text = "Model already in Brand";
-// Another copy of the program removed the model meanwhile.
-constexpr std::string_view gone_text = "Model no longer in Brand";
 
 // The model number typed at its form position, or nothing on Escape.
 // Empty entries and cursor up ask again unless `empty_keeps`, when an empty
@@ -46,8 +44,27 @@ void report_over_number(Session& s, std::string_view text) {
 
 void report_duplicate(Session& s) { report_over_number(s, duplicate_text); }
 
+// The brand chosen on the list, held for the changes that follow; nothing
+// (after the message) when another copy changed it already.
+std::optional<driver_disk::ChosenBrand> hold_brand(Session& s, const SelectedBrand& brand) {
+  std::optional<driver_disk::ChosenBrand> chosen = data_disk(s).choose(brand.entry);
+  if (!chosen) report_over_number(s, brand_gone_text);
+  return chosen;
+}
+
+// The message for a change that was not made; false when it was made.
+bool report_refused(Session& s, driver_disk::Change change) {
+  switch (change) {
+    case driver_disk::Change::done: return false;
+    case driver_disk::Change::duplicate: report_duplicate(s); break;
+    case driver_disk::Change::gone: report_over_number(s, model_gone_text); break;
+    case driver_disk::Change::brand_gone: report_over_number(s, brand_gone_text); break;
+  }
+  return true;
+}
+
 // One round of choice 6 for a brand; true when the user wants another.
-bool add_one_model(Session& s, const SelectedBrand& brand) {
+bool add_one_model(Session& s, const SelectedBrand& brand, const driver_disk::ChosenBrand& chosen) {
   ModelRecord record;
   record.comments.clear();
   blank_model_form(s);
@@ -60,11 +77,9 @@ bool add_one_model(Session& s, const SelectedBrand& brand) {
     return false;
   }
   if (!model_entry(s, record)) return false;
-  // Another copy may have stored the same number while the values were typed.
-  if (disk.append_model(brand.file_name, record) == driver_disk::Change::duplicate) {
-    report_duplicate(s);
-    return false;
-  }
+  // Another copy may have stored the same number, or replaced the brand,
+  // while the values were typed.
+  if (report_refused(s, disk.append_model(chosen, record))) return false;
   s.screen().write_at(23, 1, "Press ENTER to add another Model, ESCAPE to Driver File Maintenance Menu");
   if (wait_enter_escape(s)) return false;
   blank(s, 23, 1, 79);
@@ -86,12 +101,34 @@ std::optional<SelectedModel> choose_brand_and_model(Session& s) {
   return SelectedModel{*brand, *k};
 }
 
+// The chosen model as the file holds it now; nothing when another copy has
+// shortened the brand below it.
+std::optional<ModelRecord> read_chosen(driver_disk::DriverDisk& disk, const SelectedModel& chosen) {
+  return driver_disk::TablePages::models(disk, chosen.brand.file_name).model(chosen.number);
+}
+
+// The prompt after one deletion: true when the user wants another.
+bool delete_another(Session& s) {
+  s.screen().write_at(23, 1, "Press ENTER to delete another Model, ESCAPE to Driver File Maintenance Menu");
+  return !wait_enter_escape(s);
+}
+
 bool delete_one_model(Session& s) {
   draw_list_screen(s, "Delete a Model");
   std::optional<SelectedModel> chosen = choose_brand_and_model(s);
   if (!chosen) return false;
   driver_disk::DriverDisk disk = data_disk(s);
-  ModelRecord record = disk.read_model_record(chosen->brand.file_name, chosen->number);
+  std::optional<driver_disk::ChosenBrand> held = disk.choose(chosen->brand.entry);
+  if (!held) {
+    s.screen().write_at(10, 1, brand_gone_text);
+    return !to_continue(s, 23);
+  }
+  const std::optional<ModelRecord> read = read_chosen(disk, *chosen);
+  if (!read) {
+    s.screen().write_at(10, 1, model_gone_text);
+    return delete_another(s);
+  }
+  const ModelRecord& record = *read;
   s.screen().write_at(4, 1, "Do you really want to delete the model, " + record.model_number);
   const std::string question = "from the brand, " + chosen->brand.name + "? (Y/N) ";
   for (;;) {
@@ -106,17 +143,17 @@ bool delete_one_model(Session& s) {
     break;
   }
   s.screen().write_at(8, 1, "Deleting model number, " + record.model_number);
-  if (disk.delete_model(chosen->brand.file_name, chosen->number, record.model_number) == driver_disk::Change::gone)
-    s.screen().write_at(10, 1, gone_text);
-  s.screen().write_at(23, 1, "Press ENTER to delete another Model, ESCAPE to Driver File Maintenance Menu");
-  return !wait_enter_escape(s);
+  driver_disk::Change change = disk.delete_model(*held, chosen->number, record.model_number);
+  if (change == driver_disk::Change::gone) s.screen().write_at(10, 1, model_gone_text);
+  if (change == driver_disk::Change::brand_gone) s.screen().write_at(10, 1, brand_gone_text);
+  return delete_another(s);
 }
 
 // Shows model k of n for the paging of choice 9.
-void show_page(Session& s, const driver_disk::ModelFile& models, long k) {
+void show_page(Session& s, const ModelRecord& model, long k, long n) {
   blank_model_form(s);
-  s.screen().write_at(3, 14, std::to_string(k) + " OF" + printed_number(static_cast<double>(models.count())));
-  show_model(s, models.record(k));
+  s.screen().write_at(3, 14, std::to_string(k) + " OF" + printed_number(static_cast<double>(n)));
+  show_model(s, model);
 }
 
 // The paging wait: ESCAPE, PAGE UP or PAGE DOWN.
@@ -135,29 +172,35 @@ void list_models(Session& s) {
   std::optional<SelectedBrand> brand = choose_brand(s);
   if (!brand) return;
   driver_disk::DriverDisk disk = data_disk(s);
-  driver_disk::ModelFile models(disk, brand->file_name);
+  const driver_disk::TablePages models = driver_disk::TablePages::models(disk, brand->file_name);
   if (models.count() == 0) return show_empty_message(s, no_models_text);
-  numbered_list(s, model_names(models), model_name_column, ListMode::list_only);
+  numbered_list(s, models, model_name_column, ListMode::list_only);
 }
 
-void add_models(Session& s) {
+void add_models(Session& s, const driver_disk::NoteDescriptions& notes) {
   draw_list_screen(s, "Add a Model to a Brand");
   std::optional<SelectedBrand> brand = choose_brand(s);
   if (!brand) return;
-  draw_model_form(s, brand->name);
-  while (add_one_model(s, *brand)) {
+  draw_model_form(s, brand->name, notes);
+  std::optional<driver_disk::ChosenBrand> chosen = hold_brand(s, *brand);
+  if (!chosen) return;
+  while (add_one_model(s, *brand, *chosen)) {
   }
 }
 
-void update_model(Session& s) {
+void update_model(Session& s, const driver_disk::NoteDescriptions& notes) {
   draw_list_screen(s, "Update/Read Data in a Model");
   std::optional<SelectedModel> chosen = choose_brand_and_model(s);
   if (!chosen) return;
   const std::string& file = chosen->brand.file_name;
-  draw_model_form(s, chosen->brand.name);
+  draw_model_form(s, chosen->brand.name, notes);
+  std::optional<driver_disk::ChosenBrand> held = hold_brand(s, chosen->brand);
+  if (!held) return;
   write_blinking(s, model_number_position.row, model_number_position.col, "Reading file.....");
   driver_disk::DriverDisk disk = data_disk(s);
-  ModelRecord record = disk.read_model_record(file, chosen->number);
+  const std::optional<ModelRecord> read = read_chosen(disk, *chosen);
+  if (!read) return report_over_number(s, model_gone_text);
+  ModelRecord record = *read;
   const std::string stored_number = record.model_number;
   blank(s, model_number_position.row, model_number_position.col, 40);
   show_model(s, record);
@@ -175,11 +218,7 @@ void update_model(Session& s) {
   }
   if (!model_entry(s, record)) return;
   s.screen().write_at(23, 1, "Updating file...                           ");
-  switch (disk.update_model(file, chosen->number, stored_number, record)) {
-    case driver_disk::Change::done: break;
-    case driver_disk::Change::duplicate: return report_duplicate(s);
-    case driver_disk::Change::gone: return report_over_number(s, gone_text);
-  }
+  if (report_refused(s, disk.update_model(*held, chosen->number, stored_number, record))) return;
   to_continue(s, 23);
 }
 
@@ -188,27 +227,30 @@ void delete_model(Session& s) {
   }
 }
 
-void page_models(Session& s) {
+void page_models(Session& s, const driver_disk::NoteDescriptions& notes) {
   draw_list_screen(s, "Read All Data in a Brand");
   std::optional<SelectedBrand> brand = choose_brand(s);
   if (!brand) return;
   driver_disk::DriverDisk disk = data_disk(s);
-  driver_disk::ModelFile models(disk, brand->file_name);
+  // Each model is read as it is shown; one that another copy has removed
+  // meanwhile (the brand shortened below it) is not shown.
+  const driver_disk::TablePages models = driver_disk::TablePages::models(disk, brand->file_name);
   const long n = models.count();
-  if (n == 0) return show_empty_message(s, no_models_text);
+  std::optional<ModelRecord> model = n == 0 ? std::nullopt : models.model(1);
+  if (!model) return show_empty_message(s, no_models_text);
   s.screen().write_at(3, 7, std::string("RECORD") + glyph::vertical + "1 OF" + printed_number(static_cast<double>(n)));
-  draw_model_form(s, brand->name);
+  draw_model_form(s, brand->name, notes);
   long k = 1;
-  show_page(s, models, k);
+  show_page(s, *model, k, n);
   for (;;) {
     s.screen().write_at(23, 1, "Press PGUP key for next model, PGDN key for previous model");
     int key = paging_key(s);
     if (key == key::escape) return;
     long next = key == key::page_down ? k - 1 : k + 1;
-    if (next < 1 || next > n) continue;
+    if (next < 1 || next > n || !(model = models.model(next))) continue;
     blank(s, 23, 1, 66);
     k = next;
-    show_page(s, models, k);
+    show_page(s, *model, k, n);
   }
 }
 

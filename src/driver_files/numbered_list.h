@@ -1,9 +1,9 @@
 #pragma once
 // The numbered list of brands or models, 19 to a page, from which the user
-// picks one by its number (or which is only shown).
+// picks one by its number (or which is only shown). Each page is read from
+// the disk as it is shown.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "shared/driver_disk/driver_disk.h"
 #include "shared/numbered_list.h"
@@ -15,14 +15,11 @@ namespace vela::driver_files {
 inline constexpr int brand_name_column = 5;
 inline constexpr int model_name_column = 6;
 
-// Shows `names` (not empty) from row 3. In select mode returns the number
-// chosen (1 up), or nothing for Escape; in list-only mode always nothing.
-std::optional<long> numbered_list(Session& s, const std::vector<std::string>& names, int name_column,
+// Shows the stored names of `table` (at least one entry) from row 3. In
+// select mode returns the number chosen (1 up), or nothing for Escape; in
+// list-only mode always nothing.
+std::optional<long> numbered_list(Session& s, const driver_disk::TablePages& table, int name_column,
                                   ListMode mode);
-
-// The stored names the lists show.
-std::vector<std::string> brand_names(const std::vector<driver_disk::BrandEntry>& brands);
-std::vector<std::string> model_names(const driver_disk::ModelFile& models);
 
 // A brand picked from the directory, its names without trailing blanks.
 struct SelectedBrand {
@@ -33,8 +30,9 @@ struct SelectedBrand {
 };
 
 // The brand list in select mode on the current screen. With no brands it
-// shows "NO BRANDS IN DIRECTORY" and gives nothing, as it does on Escape.
-// The list area is blanked afterwards.
+// shows "NO BRANDS IN DIRECTORY" and gives nothing, as it does on Escape,
+// and "Brand no longer in Directory" when another copy has shortened the
+// directory below the entry chosen. The list area is blanked afterwards.
 std::optional<SelectedBrand> choose_brand(Session& s);
 // The model list of a brand in select mode; "NO MODELS IN THE BRAND" when
 // it has none. Gives the model number (1 up).

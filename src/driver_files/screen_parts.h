@@ -23,6 +23,9 @@ void show_empty_message(Session& s, std::string_view text);
 
 inline constexpr std::string_view no_brands_text = "NO BRANDS IN DIRECTORY";
 inline constexpr std::string_view no_models_text = "NO MODELS IN THE BRAND";
+// Another copy of the program removed the brand or the model meanwhile.
+inline constexpr std::string_view brand_gone_text = "Brand no longer in Directory";
+inline constexpr std::string_view model_gone_text = "Model no longer in Brand";
 
 // Whether a typed brand name or model number holds what the search list
 // cannot hold (a double quote): then the bell rings and `again` is the text

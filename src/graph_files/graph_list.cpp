@@ -37,11 +37,11 @@ std::optional<GraphList> open_graph_screen(Session& s, std::string_view area) {
 }
 
 void show_graph_list(Session& s, const GraphList& list) {
-  numbered_list(s, list.names, graph_list_layout, ListMode::list_only);
+  numbered_list(s, held_entries(list.names), graph_list_layout, ListMode::list_only);
 }
 
 std::optional<long> pick_graph(Session& s, const GraphList& list) {
-  return numbered_list(s, list.names, graph_list_layout, ListMode::select);
+  return numbered_list(s, held_entries(list.names), graph_list_layout, ListMode::select);
 }
 
 }  // namespace vela::graph_files

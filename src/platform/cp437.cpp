@@ -40,20 +40,25 @@ constexpr std::array<char32_t, 256> table = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+}  // namespace
+
 void append_utf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
   } else if (c < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (c >> 6)));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
+  } else if (c < 0x10000) {
     out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
 }
-
-}  // namespace
 
 char32_t to_unicode(std::uint8_t code) { return table[code]; }
 
@@ -70,27 +75,26 @@ std::uint8_t from_unicode(char32_t ch) {
   return '?';
 }
 
-namespace {
-
-// The code point starting at text[i], advancing i; -1 for a malformed
-// sequence (overlong forms and surrogates included).
 long next_code_point(std::string_view text, std::size_t& i) {
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char lead = byte(i++);
+  const std::size_t start = i++;
+  const unsigned char lead = byte(start);
   if (lead < 0x80) return lead;
+  auto malformed = [&] {
+    i = start + 1;
+    return -1L;
+  };
   int extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
-  if (extra < 0 || lead >= 0xF5) return -1;
+  if (extra < 0 || lead >= 0xF5) return malformed();
   long cp = lead & (0x3F >> extra);
   for (int k = 0; k < extra; ++k) {
-    if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return -1;
+    if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return malformed();
     cp = (cp << 6) | (byte(i++) & 0x3F);
   }
   static constexpr long lowest[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < lowest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+  if (cp < lowest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return malformed();
   return cp;
 }
-
-}  // namespace
 
 std::optional<std::string> from_utf8(std::string_view utf8_text) {
   std::string out;
@@ -114,5 +118,47 @@ bool valid_utf8(std::string_view text) {
     if (next_code_point(text, i) < 0) return false;
   return true;
 }
+
+std::string windows_1252_to_utf8(std::string_view text) {
+  static constexpr char16_t high[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+  };
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (unsigned char c : text) append_utf8(out, c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c);
+  return out;
+}
+
+namespace {
+
+constexpr std::uint8_t capital_of(std::uint8_t code) {
+  if (code >= 'a' && code <= 'z') return static_cast<std::uint8_t>(code - 'a' + 'A');
+  switch (code) {
+    case 0x81: return 0x9A;  // u umlaut
+    case 0x82: return 0x90;  // e acute
+    case 0x84: return 0x8E;  // a umlaut
+    case 0x86: return 0x8F;  // a ring
+    case 0x87: return 0x80;  // c cedilla
+    case 0x91: return 0x92;  // ae
+    case 0x94: return 0x99;  // o umlaut
+    case 0xA4: return 0xA5;  // n tilde
+    case 0xE5: return 0xE4;  // sigma
+    case 0xED: return 0xE8;  // phi
+    default: return code;
+  }
+}
+
+constexpr std::array<std::uint8_t, 256> capitals() {
+  std::array<std::uint8_t, 256> t{};
+  for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = capital_of(static_cast<std::uint8_t>(i));
+  return t;
+}
+
+}  // namespace
+
+const std::array<std::uint8_t, 256> upper_case = capitals();
 
 }  // namespace vela::cp437

@@ -31,6 +31,7 @@ inline constexpr int disk_not_ready = code_of("Disk not ready");
 inline constexpr int disk_media_error = code_of("Disk media error");
 inline constexpr int path_file_access = code_of("Path/file access error");
 inline constexpr int path_not_found = code_of("Path not found");
+inline constexpr int held_by_another_copy = code_of("File held by another copy of VELA");
 }  // namespace code
 
 class Error : public std::exception {

@@ -63,6 +63,8 @@ inline constexpr ErrorEntry error_table[] = {
     {74, "Rename across disks"},
     {75, "Path/file access error"},
     {76, "Path not found"},
+    // The suite's own: a lock another copy of the suite kept past the wait.
+    {77, "File held by another copy of VELA"},
 };
 
 // The code whose message this is; a message not in the table does not compile.

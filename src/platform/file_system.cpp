@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "platform/dos_names.h"
+#include "platform/end_signal.h"
 #include "platform/error.h"
 #include "platform/host_files.h"
 
@@ -106,13 +107,21 @@ void lock(int fd, LockMode mode, int wait_ms, const fs::path& path) {
   const int operation = (mode == LockMode::shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
   // Another copy holds a lock only for the few reads and writes of one
-  // operation, so a short sleep between tries is enough.
-  auto pause = std::chrono::microseconds(200);
+  // operation, so a short sleep between tries is enough. An end signal
+  // cuts the sleep short and ends the program.
+  long pause_us = 200;
   while (::flock(fd, operation) != 0) {
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) fail_errno(errno, path);
-    std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, std::chrono::microseconds(20000));
+    if (errno == EINTR) {
+      end_signal::check();
+      continue;
+    }
+    if (errno != EWOULDBLOCK) fail_errno(errno, path);
+    if (std::chrono::steady_clock::now() >= deadline) throw Error(code::held_by_another_copy, path.string());
+    end_signal::check();
+    struct timespec pause{0, pause_us * 1000};
+    ::nanosleep(&pause, nullptr);
+    end_signal::check();
+    pause_us = std::min(pause_us * 2, 20000L);
   }
 }
 
@@ -370,7 +379,16 @@ void FileSystem::require_file(std::string_view dos_name) const {
 void FileSystem::remove(std::string_view dos_name) {
   fs::path path = resolve(dos_name);
   check_fault(FileOp::remove, path);
-  if (::unlink(path.c_str()) != 0) fail_errno(errno, path);
+  // What stands at the name is looked at and removed through one handle of
+  // its folder, so a link put on the way meanwhile changes neither; only a
+  // regular file is removed.
+  Descriptor folder{::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (folder.fd < 0) fail_errno(errno, path);
+  const std::string name = path.filename().string();
+  struct stat st{};
+  if (::fstatat(folder.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) fail_errno(errno, path);
+  if (!S_ISREG(st.st_mode)) throw Error(code::path_file_access, path.string());
+  if (::unlinkat(folder.fd, name.c_str(), 0) != 0) fail_errno(errno, path);
 }
 
 std::string FileSystem::read_bytes(std::string_view dos_name, std::size_t max_bytes, bool whole) const {
@@ -431,8 +449,11 @@ std::vector<std::string> FileSystem::find(std::string_view location,
   return names;
 }
 
-FolderLock::FolderLock(const FileSystem& fs, std::string_view location, LockMode mode) {
-  fs::path dir = fs.resolve_location(location);
+FolderLock::FolderLock(const FileSystem& fs, std::string_view location, LockMode mode)
+    : FolderLock(fs, HostFolder{fs.resolve_location(location)}, mode) {}
+
+FolderLock::FolderLock(const FileSystem& fs, HostFolder folder, LockMode mode) {
+  const fs::path& dir = folder.path;
   fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) fail_errno(errno, dir);
   try {
@@ -447,34 +468,83 @@ FolderLock::~FolderLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+namespace {
+
+FileIdentity identity_of(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// Whether the file open at `fd` still stands at `path`; 53 when nothing does.
+bool still_at(int fd, const fs::path& path, FileIdentity& identity) {
+  struct stat opened{}, named{};
+  if (::fstat(fd, &opened) != 0) fail_errno(errno, path);
+  identity = identity_of(opened);
+  if (::lstat(path.c_str(), &named) != 0) {
+    if (errno == ENOENT) throw Error(code::file_not_found, path.string());
+    fail_errno(errno, path);
+  }
+  return identity_of(named) == identity;
+}
+
+}  // namespace
+
+HeldFile::HeldFile(const FileSystem& fs, std::string_view dos_name) {
+  fs::path path = fs.resolve(dos_name);
+  fs.check_fault(FileOp::open, path);
+  fd_ = host::open_regular(path, O_RDONLY);
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0) {
+    int err = errno;
+    ::close(fd_);
+    fail_errno(err, path);
+  }
+  identity_ = identity_of(st);
+  permissions_ = static_cast<unsigned>(st.st_mode & 07777);
+}
+
+HeldFile::~HeldFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 RecordFile::RecordFile(FileSystem& fs, std::string_view dos_name, int record_length, LockMode lock,
-                       std::string_view padding)
+                       std::string_view padding, Missing missing)
     : fs_(fs), path_(fs.resolve(dos_name)), record_length_(record_length) {
   require(record_length > 0 && record_length <= 32767, code::illegal_function_call);
   padding_ = std::string(padding.substr(0, static_cast<std::size_t>(record_length)));
   padding_.resize(static_cast<std::size_t>(record_length), ' ');
   fs.check_fault(FileOp::open, path_);
   int write_refused = fs.injected_fault(FileOp::open_for_writing, path_);
-  if (!write_refused) {
-    int fd = host::try_open(path_, O_RDWR | O_CREAT);
-    if (fd < 0) write_refused = errno;
-    else fd_ = host::regular_descriptor(fd, path_);
-  }
-  if (fd_ < 0) {
-    // A file that may not be written (permissions, a read-only file system,
-    // an immutable file) can still be read.
-    if (write_refused != EROFS && write_refused != EACCES && write_refused != EPERM)
-      fail_errno(write_refused, path_);
-    // Reading stays possible; a write then fails for the reason found here.
-    read_only_reason_ = write_refused;
-    fd_ = host::open_regular(path_, O_RDONLY);
-  }
-  try {
-    host::lock(fd_, lock, fs.lock_wait_ms(), path_);
-  } catch (...) {
+  for (;;) {
+    if (!write_refused) {
+      int fd = host::try_open(path_, missing == Missing::create ? O_RDWR | O_CREAT : O_RDWR);
+      if (fd < 0) write_refused = errno;
+      else fd_ = host::regular_descriptor(fd, path_);
+    }
+    if (fd_ < 0) {
+      // A file that may not be written (permissions, a read-only file system,
+      // an immutable file) can still be read.
+      if (write_refused != EROFS && write_refused != EACCES && write_refused != EPERM)
+        fail_errno(write_refused, path_);
+      // Reading stays possible; a write then fails for the reason found here.
+      read_only_reason_ = write_refused;
+      fd_ = host::open_regular(path_, O_RDONLY);
+    }
+    try {
+      if (lock == LockMode::none) {
+        struct stat st{};
+        if (::fstat(fd_, &st) != 0) fail_errno(errno, path_);
+        identity_ = identity_of(st);
+        return;
+      }
+      host::lock(fd_, lock, fs.lock_wait_ms(), path_);
+      if (still_at(fd_, path_, identity_)) return;
+    } catch (...) {
+      ::close(fd_);
+      fd_ = -1;
+      throw;
+    }
     ::close(fd_);
     fd_ = -1;
-    throw;
   }
 }
 
@@ -555,6 +625,12 @@ std::uintmax_t RecordFile::length_bytes() const {
   struct stat st{};
   if (::fstat(fd_, &st) != 0) fail_errno(errno, path_);
   return static_cast<std::uintmax_t>(st.st_size);
+}
+
+unsigned RecordFile::permissions() const {
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0) fail_errno(errno, path_);
+  return static_cast<unsigned>(st.st_mode & 07777);
 }
 
 long RecordFile::record_count() const {

@@ -65,6 +65,8 @@ class FileSystem {
   bool exists(std::string_view dos_name) const;
   // Fails with 53 unless the file exists.
   void require_file(std::string_view dos_name) const;
+  // Removes the regular file at the name: 53 when nothing stands there, 75
+  // (and nothing removed) for a link, a folder or a special file.
   void remove(std::string_view dos_name);
   // Whole contents of a file (53 when missing). A file longer than `limit`
   // fails with 7 before any of it is read.
@@ -89,7 +91,7 @@ class FileSystem {
   void check_fault(FileOp op, const std::filesystem::path& path) const;
 
   // How long a lock held by another process is waited for before the
-  // operation fails with 75.
+  // operation fails with 77 "File held by another copy of VELA".
   int lock_wait_ms() const { return lock_wait_ms_; }
   void set_lock_wait_ms(int ms) { lock_wait_ms_ = ms; }
 
@@ -114,9 +116,14 @@ enum class LockMode { none, shared, exclusive };
 // interleave with the same operation of another copy.
 class FolderLock {
  public:
-  // Fails like resolve_location, and with 75 when another copy keeps the
+  // Fails like resolve_location, and with 77 when another copy keeps the
   // folder locked for longer than the file system's lock wait.
   FolderLock(const FileSystem& fs, std::string_view location, LockMode mode);
+  // The same for a folder named by its host path.
+  struct HostFolder {
+    std::filesystem::path path;
+  };
+  FolderLock(const FileSystem& fs, HostFolder folder, LockMode mode);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
@@ -125,17 +132,55 @@ class FolderLock {
   int fd_ = -1;
 };
 
+// Which file stands at a name: two names (or one name at two moments) hold
+// the same file when their identities are equal.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// A file kept open so that it can be recognised later: while it is held, no
+// file that takes its name (after it was removed or replaced) can have its
+// identity. Holds no lock.
+class HeldFile {
+ public:
+  // The regular file at the name (53 when missing, 75 for a link or a
+  // special file).
+  HeldFile(const FileSystem& fs, std::string_view dos_name);
+  ~HeldFile();
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  const FileIdentity& identity() const { return identity_; }
+  // Its permission bits, for a file that is to take its place.
+  unsigned permissions() const { return permissions_; }
+
+ private:
+  int fd_ = -1;
+  FileIdentity identity_;
+  unsigned permissions_ = 0;
+};
+
+// What opening a record file does where no file stands at its name: make it
+// empty, or fail with 53 (for a file checked to exist just before, which
+// another copy may have removed since: it must not come back empty).
+enum class Missing { create, fail };
+
 // A file of fixed-length records, open for one operation. Opening a missing
-// file creates it empty (callers run require_file first where it must exist).
+// file creates it empty unless `missing` says otherwise (callers run
+// require_file first where it must exist).
 //
-// `lock` is held until the file is closed. `padding` (a record's worth of
+// `lock` is held until the file is closed. A file that another copy
+// replaced by a new one (or removed) while the lock was awaited is not used:
+// the new file at the name is opened and locked instead (a file removed
+// meanwhile fails with 53). `padding` (a record's worth of
 // bytes, blanks when empty) is what bytes the file does not hold read as;
 // a write past the end of the file fills the gap with it first, so that a
 // record cut short reads the same before and after the file grows.
 class RecordFile {
  public:
   RecordFile(FileSystem& fs, std::string_view dos_name, int record_length,
-             LockMode lock = LockMode::none, std::string_view padding = {});
+             LockMode lock = LockMode::none, std::string_view padding = {}, Missing missing = Missing::create);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -154,6 +199,11 @@ class RecordFile {
   std::uintmax_t length_bytes() const;
   // Records the file holds, a partial last record counted.
   long record_count() const;
+  // The file opened, as it stood at its name once the lock was taken.
+  const FileIdentity& identity() const { return identity_; }
+  const std::filesystem::path& path() const { return path_; }
+  // Its permission bits, for a file that is to take its place.
+  unsigned permissions() const;
 
  private:
   void pad_to(long long offset);
@@ -164,6 +214,7 @@ class RecordFile {
   int record_length_;
   int read_only_reason_ = 0;  // errno that kept the file from opening for writing
   std::string padding_;
+  FileIdentity identity_;
 };
 
 // A file replaced whole: the new bytes go to a temporary file in the same

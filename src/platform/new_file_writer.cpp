@@ -1,12 +1,17 @@
 #include "platform/new_file_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include "platform/error.h"
 #include "platform/host_files.h"
@@ -21,6 +26,65 @@ namespace {
 // another each waits for its own.
 constexpr std::size_t helpers_at_most = 8;
 
+constexpr std::string_view temporary_prefix = ".NEW.";
+// mkostemp's six characters after the prefix make a holder's name.
+constexpr std::size_t holder_name_length = temporary_prefix.size() + 6;
+constexpr std::string_view journal_first_line = "VELA journal 1\n";
+// A journal lists one line per file; more than this is not one.
+constexpr std::size_t journal_limit = std::size_t{64} << 20;
+
+bool is_holder_name(std::string_view name) {
+  return name.size() == holder_name_length && name.substr(0, temporary_prefix.size()) == temporary_prefix &&
+         name.find('.', temporary_prefix.size()) == std::string_view::npos;
+}
+
+// FNV-1a, 64 bits: tells a journal cut short from a whole one.
+std::uint64_t checksum(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+std::string checksum_line(std::string_view body) { return "end " + std::to_string(checksum(body)) + "\n"; }
+
+// The renames a journal lists, or nothing when it is not whole.
+std::optional<std::vector<std::pair<std::string, std::string>>> parse_journal(std::string_view text) {
+  std::size_t last = text.rfind("end ", text.size() < 4 ? 0 : text.size() - 1);
+  if (text.empty() || text.back() != '\n' || last == std::string_view::npos) return std::nullopt;
+  std::string_view body = text.substr(0, last);
+  if (text.substr(last) != checksum_line(body)) return std::nullopt;
+  if (body.substr(0, journal_first_line.size()) != journal_first_line) return std::nullopt;
+  body.remove_prefix(journal_first_line.size());
+  std::vector<std::pair<std::string, std::string>> renames;
+  while (!body.empty()) {
+    std::size_t end = body.find('\n');
+    std::string_view line = body.substr(0, end);
+    std::size_t tab = line.find('\t');
+    if (end == std::string_view::npos || tab == std::string_view::npos) return std::nullopt;
+    std::string from(line.substr(0, tab)), to(line.substr(tab + 1));
+    // Names in the folder only.
+    for (const std::string& name : {from, to})
+      if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return std::nullopt;
+    if (from.substr(0, temporary_prefix.size()) != temporary_prefix) return std::nullopt;
+    renames.emplace_back(std::move(from), std::move(to));
+    body.remove_prefix(end + 1);
+  }
+  return renames;
+}
+
+void sync_folder_or_fail(const fs::path& folder) {
+  if (int err = host::sync_folder(folder)) host::fail_errno(err, folder);
+}
+
+std::vector<std::string> folder_names(const fs::path& folder) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return names;
+  while (const dirent* e = ::readdir(d)) names.emplace_back(e->d_name);
+  ::closedir(d);
+  return names;
+}
+
 }  // namespace
 
 NewFileWriter::NewFileWriter(FileSystem& files, fs::path folder) : fs_(files), folder_(std::move(folder)) {}
@@ -32,18 +96,39 @@ NewFileWriter::~NewFileWriter() {
   }
   work_.notify_all();
   helpers_.clear();  // joins them: a file being written is finished first
-  for (const Job& job : jobs_) {
-    if (!job.target.empty()) {
-      if (!kept_) ::unlink(job.target.c_str());
-    } else if (!job.temporary.empty()) {
-      ::unlink(job.temporary.c_str());
-    }
+  for (const Job& job : jobs_)
+    if (!job.placed && !job.journaled && !job.temporary.empty()) ::unlink(job.temporary.c_str());
+  if (holder_fd_ >= 0) {
+    ::unlink(holder_.c_str());
+    ::close(holder_fd_);
   }
 }
 
-NewFileWriter::Ticket NewFileWriter::write(std::string bytes) {
+void NewFileWriter::make_holder() {
+  fs_.check_fault(FileOp::open_for_writing, folder_);
+  for (;;) {
+    std::string pattern = (folder_ / (std::string(temporary_prefix) + "XXXXXX")).string();
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) host::fail_errno(errno, folder_);
+    // Locked at once; a cleaner that took it for a dead writer's before
+    // that has removed it, and another name is taken.
+    struct stat opened{}, named{};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        ::lstat(pattern.c_str(), &named) == 0 && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
+      holder_ = pattern;
+      holder_fd_ = fd;
+      return;
+    }
+    ::close(fd);
+  }
+}
+
+NewFileWriter::Ticket NewFileWriter::write(std::string bytes, std::optional<unsigned> mode) {
   std::lock_guard lock(mutex_);
-  jobs_.emplace_back().bytes = std::move(bytes);
+  if (holder_fd_ < 0) make_holder();
+  Job& job = jobs_.emplace_back();
+  job.bytes = std::move(bytes);
+  job.mode = mode ? *mode : static_cast<unsigned>(host::new_file_mode());
   if (helpers_.size() < helpers_at_most && helpers_.size() < jobs_.size() - next_job_)
     helpers_.emplace_back([this] { help(); });
   work_.notify_one();
@@ -56,17 +141,18 @@ void NewFileWriter::help() {
     work_.wait(lock, [&] { return stopping_ || next_job_ < jobs_.size(); });
     // Files not started when the writer ends are never wanted.
     if (stopping_) return;
-    Job& job = jobs_[next_job_++];
+    Ticket ticket = next_job_++;
+    Job& job = jobs_[ticket];
     lock.unlock();
-    run(job);
+    run(job, ticket);
     lock.lock();
     job.done = true;
     finished_.notify_all();
   }
 }
 
-void NewFileWriter::run(Job& job) {
-  std::string pattern = (folder_ / ".NEW.XXXXXX").string();
+void NewFileWriter::run(Job& job, Ticket ticket) {
+  const fs::path temporary = holder_.string() + "." + std::to_string(ticket);
   int fd = -1;
   try {
     fs_.check_fault(FileOp::open_for_writing, folder_);
@@ -74,11 +160,11 @@ void NewFileWriter::run(Job& job) {
       // Creations in one folder wait for each other in the kernel, spinning
       // at first: here the helpers take turns asleep instead.
       std::lock_guard one_at_a_time(creating_);
-      fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+      fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  static_cast<mode_t>(job.mode));
     }
     if (fd < 0) host::fail_errno(errno, folder_);
-    const fs::path temporary = pattern;
-    int err = ::fchmod(fd, host::new_file_mode()) != 0 ? errno : 0;
+    int err = ::fchmod(fd, static_cast<mode_t>(job.mode)) != 0 ? errno : 0;
     if (!err) err = fs_.injected_fault(FileOp::write, temporary);
     if (!err) err = host::write_fully(fd, job.bytes.data(), job.bytes.size());
     // The data and the size are what a new file needs on the disk.
@@ -93,34 +179,153 @@ void NewFileWriter::run(Job& job) {
   } catch (...) {
     if (fd >= 0) {
       ::close(fd);
-      ::unlink(pattern.c_str());
+      ::unlink(temporary.c_str());
     }
     job.failure = std::current_exception();
   }
   std::string().swap(job.bytes);
 }
 
-void NewFileWriter::name(Ticket file, const fs::path& target) {
-  fs::path temporary;
-  {
-    std::unique_lock lock(mutex_);
-    require(file < jobs_.size(), code::bad_file_number);
-    Job& job = jobs_[file];
-    require(job.target.empty(), code::bad_file_number);
-    finished_.wait(lock, [&] { return job.done; });
-    if (job.failure) std::rethrow_exception(job.failure);
-    temporary = job.temporary;
-  }
-  struct stat st{};
-  host::existing_regular(target, st);
-  fs_.check_fault(FileOp::replace, target);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) host::fail_errno(errno, target);
-  std::lock_guard lock(mutex_);
-  jobs_[file].target = target;
+fs::path NewFileWriter::wait_for(Ticket file) {
+  std::unique_lock lock(mutex_);
+  require(file < jobs_.size() && !jobs_[file].placed, code::bad_file_number);
+  Job& job = jobs_[file];
+  finished_.wait(lock, [&] { return job.done; });
+  if (job.failure) std::rethrow_exception(job.failure);
+  return job.temporary;
 }
 
-void NewFileWriter::sync_names() {
-  if (int err = host::sync_folder(folder_)) host::fail_errno(err, folder_);
+void NewFileWriter::rename_into(const Placement& p) {
+  const fs::path temporary = jobs_[p.file].temporary;
+  fs_.check_fault(FileOp::replace, p.target);
+  if (::rename(temporary.c_str(), p.target.c_str()) != 0) host::fail_errno(errno, p.target);
+  std::lock_guard lock(mutex_);
+  jobs_[p.file].placed = true;
+}
+
+void NewFileWriter::put_in_place(const std::vector<Placement>& fresh, const std::vector<Placement>& in_use) {
+  std::vector<Placement> all(fresh);
+  all.insert(all.end(), in_use.begin(), in_use.end());
+  for (const Placement& p : all) {
+    wait_for(p.file);
+    require(p.target.parent_path() == folder_, code::path_not_found);
+    struct stat st{};
+    host::existing_regular(p.target, st);
+  }
+  if (in_use.size() > 1) {
+    std::string journal(journal_first_line);
+    for (const Placement& p : all)
+      journal += jobs_[p.file].temporary.filename().string() + "\t" + p.target.filename().string() + "\n";
+    journal += checksum_line(journal);
+    const fs::path path = folder_ / std::string(journal_name);
+    int fd = host::open_regular(path, O_WRONLY | O_CREAT | O_TRUNC);
+    int err = fs_.injected_fault(FileOp::write, path);
+    if (!err) err = host::write_fully(fd, journal.data(), journal.size());
+    if (!err && ::fdatasync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    if (!err) err = host::sync_folder(folder_);
+    if (err) {
+      ::unlink(path.c_str());
+      host::fail_errno(err, path);
+    }
+    // From here on the journal finishes what this writer does not.
+    {
+      std::lock_guard lock(mutex_);
+      for (const Placement& p : all) jobs_[p.file].journaled = true;
+    }
+    for (const Placement& p : all) rename_into(p);
+    sync_folder_or_fail(folder_);
+    ::unlink(path.c_str());
+    return;
+  }
+  try {
+    for (const Placement& p : fresh) rename_into(p);
+    if (!fresh.empty() && !in_use.empty()) sync_folder_or_fail(folder_);
+    for (const Placement& p : in_use) rename_into(p);
+  } catch (...) {
+    // Nothing referred to the fresh names yet: they go again.
+    for (const Placement& p : fresh)
+      if (jobs_[p.file].placed) ::unlink(p.target.c_str());
+    throw;
+  }
+  sync_folder_or_fail(folder_);
+}
+
+bool NewFileWriter::pending(const fs::path& folder) {
+  struct stat st{};
+  return ::lstat((folder / std::string(journal_name)).c_str(), &st) == 0;
+}
+
+bool NewFileWriter::finish_pending(const FileSystem& files, const fs::path& folder) {
+  const fs::path path = folder / std::string(journal_name);
+  struct stat st{};
+  if (!host::existing_regular(path, st)) return false;
+  std::string text;
+  {
+    int fd = host::open_regular(path, O_RDONLY);
+    text.resize(std::min(static_cast<std::size_t>(st.st_size), journal_limit));
+    std::size_t done = 0;
+    while (done < text.size()) {
+      ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(done);
+  }
+  if (auto renames = parse_journal(text)) {
+    for (const auto& [from, to] : *renames) {
+      const fs::path temporary = folder / from, target = folder / to;
+      struct stat t{};
+      if (!host::existing_regular(temporary, t)) continue;  // renamed before
+      host::existing_regular(target, t);
+      files.check_fault(FileOp::replace, target);
+      if (::rename(temporary.c_str(), target.c_str()) != 0) host::fail_errno(errno, target);
+    }
+    sync_folder_or_fail(folder);
+  }
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) host::fail_errno(errno, path);
+  return true;
+}
+
+void NewFileWriter::remove_leftovers(const fs::path& folder) {
+  std::vector<std::string> names = folder_names(folder);
+  std::set<std::string> live_holders, all_holders;
+  for (const std::string& name : names) {
+    if (!is_holder_name(name)) continue;
+    all_holders.insert(name);
+    const fs::path holder = folder / name;
+    int fd = ::open(holder.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      continue;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      live_holders.insert(name);  // its writer runs
+      ::close(fd);
+      continue;
+    }
+    // A dead writer's: its temporaries, then the holder itself, while it is
+    // locked here.
+    for (const std::string& other : names)
+      if (other.size() > name.size() + 1 && other.compare(0, name.size() + 1, name + ".") == 0)
+        ::unlink((folder / other).c_str());
+    ::unlink(holder.c_str());
+    ::close(fd);
+  }
+  // Temporaries whose holder is gone.
+  for (const std::string& name : names) {
+    if (name.size() <= holder_name_length || name.compare(0, temporary_prefix.size(), temporary_prefix) != 0 ||
+        name[holder_name_length] != '.')
+      continue;
+    std::string holder = name.substr(0, holder_name_length);
+    if (!is_holder_name(holder) || all_holders.count(holder)) continue;
+    struct stat st{};
+    if (::lstat((folder / name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink((folder / name).c_str());
+  }
 }
 
 }  // namespace vela

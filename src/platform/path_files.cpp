@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -43,6 +44,45 @@ void replace(const std::filesystem::path& path, std::string_view bytes) {
   FileReplacement replacement(files, FileReplacement::HostPath{folder / path.filename()});
   replacement.write(bytes);
   replacement.commit();
+}
+
+FolderBatch::FolderBatch(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+FolderBatch::~FolderBatch() {
+  for (const Pending& p : pending_)
+    if (!p.temporary.empty()) ::unlink(p.temporary.c_str());
+}
+
+void FolderBatch::add(const std::string& name, std::string_view bytes) {
+  std::string pattern = (folder_ / ".new-XXXXXX").string();
+  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) host::fail_errno(errno, folder_);
+  pending_.push_back({pattern, folder_ / name});
+  int err = ::fchmod(fd, host::new_file_mode()) != 0 ? errno : 0;
+  if (!err) err = host::write_fully(fd, bytes.data(), bytes.size());
+  if (::close(fd) != 0 && !err) err = errno;
+  if (err) host::fail_errno(err, folder_);
+}
+
+void FolderBatch::commit() {
+  int folder_fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd < 0) host::fail_errno(errno, folder_);
+  // One sync of the file system puts every file on the disk, where a sync
+  // of each would wait for the disk once per file.
+  int err = ::syncfs(folder_fd) != 0 ? errno : 0;
+  ::close(folder_fd);
+  if (err) host::fail_errno(err, folder_);
+  // What stands at every name is checked before the first is replaced.
+  for (const Pending& p : pending_) {
+    struct stat st {};
+    host::existing_regular(p.target, st);
+  }
+  for (Pending& p : pending_) {
+    if (::rename(p.temporary.c_str(), p.target.c_str()) != 0) host::fail_errno(errno, p.target);
+    p.temporary.clear();
+  }
+  pending_.clear();
+  if (int e = host::sync_folder(folder_)) host::fail_errno(e, folder_);
 }
 
 }  // namespace vela::path_files

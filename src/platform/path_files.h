@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vela::path_files {
 
@@ -18,5 +19,31 @@ std::string read(const std::filesystem::path& path, std::size_t limit);
 // file beside it, flushed to the disk and renamed over it. On any failure
 // the old file stays as it was and the temporary file is removed.
 void replace(const std::filesystem::path& path, std::string_view bytes);
+
+// Many files put into one folder at once (an export of one file per
+// record). Each file's bytes go to a hidden temporary file of the folder as
+// they are given; commit() then puts them all on the disk (one sync of the
+// file system), renames each over its name, replacing a regular file there
+// (a link, folder or special file at any of the names is refused with 75
+// before the first is replaced), and syncs the folder. A batch that ends
+// without commit() removes its temporary files.
+class FolderBatch {
+ public:
+  explicit FolderBatch(std::filesystem::path folder);
+  ~FolderBatch();
+  FolderBatch(const FolderBatch&) = delete;
+  FolderBatch& operator=(const FolderBatch&) = delete;
+
+  // `name` is a plain file name (no folder part).
+  void add(const std::string& name, std::string_view bytes);
+  void commit();
+
+ private:
+  std::filesystem::path folder_;
+  struct Pending {
+    std::filesystem::path temporary, target;
+  };
+  std::vector<Pending> pending_;
+};
 
 }  // namespace vela::path_files

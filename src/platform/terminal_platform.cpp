@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/cell_style.h"
+#include "platform/end_signal.h"
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/keys.h"
@@ -29,10 +30,9 @@
 namespace vela {
 namespace {
 
-volatile std::sig_atomic_t pending_end_signal = 0;
 bool curses_active = false;
 
-void on_end_signal(int sig) { pending_end_signal = sig; }
+void on_end_signal(int sig) { end_signal::note(sig); }
 
 void restore_terminal() {
   if (!curses_active) return;
@@ -53,6 +53,8 @@ void install_signal_handlers() {
   end.sa_handler = on_end_signal;
   sigemptyset(&end.sa_mask);
   for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &end, nullptr);
+  // A wait elsewhere (for a lock) ends the program as the terminal's does.
+  end_signal::set_ender([](int) { restore_terminal(); });
   terminal_restore::install();
   std::atexit(restore_terminal);
   std::set_terminate([] {
@@ -228,7 +230,7 @@ class TerminalPlatform final : public Platform {
 
  private:
   void check_end_signal() {
-    if (pending_end_signal) end_program(pending_end_signal);
+    if (int sig = end_signal::pending()) end_program(sig);
   }
 
   [[noreturn]] static void end_program(int sig) {
@@ -243,7 +245,7 @@ class TerminalPlatform final : public Platform {
     if (kind == ERR) {
       // A terminal that went away without a hang-up signal ends the
       // program as the signal would.
-      if (terminal_restore::input_lost()) pending_end_signal = SIGHUP;
+      if (terminal_restore::input_lost()) end_signal::note(SIGHUP);
       check_end_signal();
       return key::none;
     }

@@ -2,26 +2,25 @@
 
 #include "shared/line_editor.h"
 #include "shared/number_format.h"
-#include "shared/numbered_pages.h"
 #include "shared/screen_parts.h"
 #include "shared/session.h"
 
 namespace vela {
 
-std::optional<long> numbered_list(Session& s, const std::vector<std::string>& names,
-                                  const ListLayout& l, ListMode mode) {
+std::optional<long> numbered_list(Session& s, const ListEntries& names, const ListLayout& l,
+                                  ListMode mode) {
   Screen& screen = s.screen();
   auto number_of = [](long k) { return printed_number(static_cast<double>(k)); };
   // Rows an entry takes.
   auto rows_of = [&](long k) {
     return l.long_number_wraps && static_cast<int>(number_of(k).size()) >= l.name_column ? 2 : 1;
   };
-  auto show = [&](long k) {
+  auto show = [&](long k, const std::string& name) {
     screen.write(number_of(k));
     // A move to a column already passed continues on the next row.
     if (l.long_number_wraps && screen.col() > l.name_column) screen.new_line();
     screen.locate(screen.row(), l.name_column);
-    screen.write(names[static_cast<std::size_t>(k - 1)]);
+    screen.write(name);
     screen.new_line();
   };
   // A page also ends when the next entry would run past the last row.
@@ -45,7 +44,7 @@ std::optional<long> numbered_list(Session& s, const std::vector<std::string>& na
     return a;
   };
   screen.locate(l.first_row, 1);
-  return page_through(static_cast<long>(names.size()), show, page_end, page_full, l.page_size);
+  return page_through(names, show, page_end, page_full, l.page_size);
 }
 
 }  // namespace vela

@@ -3,10 +3,9 @@
 // number: one line per name, a page at a time, the number question or the
 // wait after each page.
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
+#include "shared/numbered_pages.h"
 #include "shared/screen_frame.h"
 
 namespace vela {
@@ -33,10 +32,10 @@ struct ListLayout {
 
 enum class ListMode { list_only, select };
 
-// Shows `names` (not empty) from the first row. In select mode returns the
-// number chosen (1 up: any entry listed so far), or nothing for Escape; in
-// list-only mode always nothing.
-std::optional<long> numbered_list(Session& s, const std::vector<std::string>& names,
-                                  const ListLayout& layout, ListMode mode);
+// Shows the names (at least one) from the first row, each page read as it
+// is shown. In select mode returns the number chosen (1 up: any entry
+// listed so far), or nothing for Escape; in list-only mode always nothing.
+std::optional<long> numbered_list(Session& s, const ListEntries& names, const ListLayout& layout,
+                                  ListMode mode);
 
 }  // namespace vela

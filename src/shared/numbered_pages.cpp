@@ -1,22 +1,48 @@
 #include "shared/numbered_pages.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "shared/driver_disk/driver_disk.h"
 #include "shared/line_editor.h"
 #include "shared/number_format.h"
 
 namespace vela {
 
-std::optional<long> page_through(long count, const std::function<void(long k)>& show,
+ListEntries held_entries(const std::vector<std::string>& entries) {
+  return {static_cast<long>(entries.size()), [&entries](long first, long n) {
+            const auto from = entries.begin() + std::min<long>(first - 1, static_cast<long>(entries.size()));
+            const auto to = from + std::min<long>(n, entries.end() - from);
+            return std::vector<std::string>(from, to);
+          }};
+}
+
+ListEntries table_entries(const driver_disk::TablePages& table) {
+  return {table.count(), [&table](long first, long n) { return table.names(first, n); }};
+}
+
+std::optional<long> page_through(const ListEntries& entries,
+                                 const std::function<void(long k, const std::string& entry)>& show,
                                  const std::function<PageAnswer(long k, bool last_page)>& page_end,
                                  const std::function<bool(long k)>& page_full, long page_size) {
-  for (long k = 1; k <= count; ++k) {
-    show(k);
-    const bool last_page = k == count;
-    if (k % page_size != 0 && !last_page && !(page_full && page_full(k))) continue;
-    const PageAnswer a = page_end(k, last_page);
+  long last = entries.count;
+  long next = 1;  // the first entry of the page to show
+  while (next <= last) {
+    // The page's entries up to where a page ends at the latest.
+    const long wanted = std::min(page_size - (next - 1) % page_size, last - next + 1);
+    const std::vector<std::string> page = entries.read(next, wanted);
+    const long got = std::min(wanted, static_cast<long>(page.size()));
+    if (got < wanted) last = next - 1 + got;
+    if (last == 0) break;
+    long k = next - 1;  // the last entry shown
+    for (long i = 0; i < got; ++i) {
+      show(++k, page[static_cast<std::size_t>(i)]);
+      if (k % page_size == 0 || k == last || (page_full && page_full(k))) break;
+    }
+    const PageAnswer a = page_end(k, k == last);
     if (a.end == PageEnd::chosen) return a.number;
-    if (a.end == PageEnd::ended) return std::nullopt;
+    if (a.end == PageEnd::ended) break;
+    next = k + 1;
   }
   return std::nullopt;
 }

@@ -19,8 +19,8 @@ namespace vela::system_design {
 using driver_disk::BrandEntry;
 using driver_disk::DriverDisk;
 using driver_disk::Field;
-using driver_disk::ModelFile;
 using driver_disk::ModelRecord;
+using driver_disk::TablePages;
 
 namespace {
 
@@ -67,12 +67,12 @@ std::nullopt_t end_with_message(Session& s, std::string_view message) {
   return std::nullopt;
 }
 
-// Lists `count` entries from row 3, 19 to a box, with the number question
-// at each page end.
-std::optional<long> list_entries(Session& s, Window& w, long count,
-                                 const std::function<void(int row, long k)>& write_line) {
+// Lists the entries from row 3, 19 to a box, each box read as it is shown,
+// with the number question at each page end.
+std::optional<long> list_entries(Session& s, Window& w, const ListEntries& entries,
+                                 const std::function<void(int row, long k, const std::string& entry)>& write_line) {
   int row = first_list_row;
-  auto show = [&](long k) { write_line(row++, k); };
+  auto show = [&](long k, const std::string& entry) { write_line(row++, k, entry); };
   auto page_end = [&](long k, bool last_page) {
     write_number_prompt(s);
     const PageAnswer a = ask_entry_number(s, number_field, k, last_page);
@@ -83,11 +83,7 @@ std::optional<long> list_entries(Session& s, Window& w, long count,
     }
     return a;
   };
-  return page_through(count, show, page_end);
-}
-
-void write_entry_number(Session& s, int row, long k) {
-  s.screen().write_at(row, 1, number_text(static_cast<double>(k)));
+  return page_through(entries, show, page_end);
 }
 
 SelectedDriver driver_of(std::string brand_name, const ModelRecord& r) {
@@ -96,29 +92,44 @@ SelectedDriver driver_of(std::string brand_name, const ModelRecord& r) {
   return {d, d.vas == 0 || d.qts == 0 || d.fs == 0};
 }
 
+// A line of a list: its number at column 1, its text at `column`.
+void write_numbered(Session& s, int row, long k, int column, const std::string& text) {
+  s.screen().write_at(row, 1, number_text(static_cast<double>(k)));
+  s.screen().write_at(row, column, text);
+}
+
+constexpr std::string_view brand_not_found = "    ********* BRAND FILE NOT FOUND *********";
+constexpr std::string_view model_not_found = "    ********* MODEL FILE NOT FOUND *********";
+
 std::optional<SelectedDriver> data_disk_lists(Session& s, Window& w) {
   DriverDisk disk = driver_data_disk(s);
   disk.require_directory();
   w.open();
   s.screen().write_at(1, 9, "Select Brand Name           ");
-  const std::vector<BrandEntry> brands = disk.read_brands();
-  if (brands.empty()) return end_with_message(s, "***** NO BRANDS *****");
-  const std::optional<long> n = list_entries(s, w, static_cast<long>(brands.size()), [&](int row, long k) {
-    write_entry_number(s, row, k);
-    s.screen().write_at(row, 5, brands[static_cast<std::size_t>(k - 1)].brand_name);
+  const TablePages brands = TablePages::brands(disk);
+  if (brands.count() == 0) return end_with_message(s, "***** NO BRANDS *****");
+  const std::optional<long> n = list_entries(s, w, table_entries(brands), [&](int row, long k, const std::string& name) {
+    write_numbered(s, row, k, 5, name);
   });
   if (!n) return std::nullopt;
   w.clear_box();
-  const BrandEntry brand = disk.read_brand_entry(*n);
+  // Another copy may have shortened the directory or the brand below the
+  // entry chosen: then it is not found.
+  const std::optional<BrandEntry> brand = brands.brand(*n);
+  if (!brand) return end_with_message(s, brand_not_found);
   s.screen().write_at(1, 9, "Select Model Number         ");
-  const ModelFile models(disk, brand.model_file_name);
+  const TablePages models = TablePages::models(disk, brand->model_file_name);
   if (models.count() == 0) return end_with_message(s, "***** NO MODELS *****");
-  const std::optional<long> m = list_entries(s, w, models.count(), [&](int row, long k) {
-    write_entry_number(s, row, k);
-    s.screen().write_at(row, 6, models.model_number(k));
+  const std::optional<long> m = list_entries(s, w, table_entries(models), [&](int row, long k, const std::string& number) {
+    write_numbered(s, row, k, 6, number);
   });
   if (!m) return std::nullopt;
-  return driver_of(brand.brand_name, models.record(*m));
+  const std::optional<ModelRecord> model = models.model(*m);
+  if (!model) {
+    w.clear_box();
+    return end_with_message(s, model_not_found);
+  }
+  return driver_of(brand->brand_name, *model);
 }
 
 std::optional<SelectedDriver> search_list_lists(Session& s, Window& w) {
@@ -127,31 +138,32 @@ std::optional<SelectedDriver> search_list_lists(Session& s, Window& w) {
   require_file(s.platform(), disk.full_name(driver_disk::search_list_file));
   w.open();
   s.screen().write_at(1, 9, "Select Driver (F10 for INFO)  ");
-  std::vector<driver_disk::SearchListEntry> entries = driver_disk::read_search_list(disk);
+  const std::vector<driver_disk::SearchListEntry> entries = driver_disk::read_search_list(disk);
   if (entries.empty()) return end_with_message(s, "    ******** NO MODELS IN SORT FILE ********");
-  const std::optional<long> n = list_entries(s, w, static_cast<long>(entries.size()), [&](int row, long k) {
-    const driver_disk::SearchListEntry& e = entries[static_cast<std::size_t>(k - 1)];
-    write_entry_number(s, row, k);
-    s.screen().write_at(row, 6, e.brand_name);
-    s.screen().write_at(row, 28, e.model_number);
+  // The list's lines: the brand's 20 characters, then the model's.
+  std::vector<std::string> lines;
+  lines.reserve(entries.size());
+  for (const driver_disk::SearchListEntry& e : entries) lines.push_back(e.brand_name + e.model_number);
+  const std::optional<long> n = list_entries(s, w, held_entries(lines), [&](int row, long k, const std::string& line) {
+    write_numbered(s, row, k, 6, line.substr(0, driver_disk::name_width));
+    s.screen().write_at(row, 28, line.substr(driver_disk::name_width));
   });
   if (!n) return std::nullopt;
   const driver_disk::SearchListEntry entry = entries[static_cast<std::size_t>(*n - 1)];
   const long brand_number = disk.find_brand(entry.brand_name);
   if (brand_number == 0) {
     w.clear_box();
-    return end_with_message(s, "    ********* BRAND FILE NOT FOUND *********");
+    return end_with_message(s, brand_not_found);
   }
   const BrandEntry brand = disk.read_brand_entry(brand_number);
-  const ModelFile models(disk, brand.model_file_name);
-  long m = 0;
-  for (long k = 1; k <= models.count() && m == 0; ++k)
-    if (models.model_number(k) == entry.model_number) m = k;
-  if (m == 0) {
+  const long m = disk.find_model(brand.model_file_name, entry.model_number);
+  const std::optional<ModelRecord> model =
+      m == 0 ? std::nullopt : TablePages::models(disk, brand.model_file_name).model(m);
+  if (!model) {
     w.clear_box();
-    return end_with_message(s, "    ********* MODEL FILE NOT FOUND *********");
+    return end_with_message(s, model_not_found);
   }
-  SelectedDriver d = driver_of(entry.brand_name, models.record(m));
+  SelectedDriver d = driver_of(entry.brand_name, *model);
   d.driver.model_number = entry.model_number;
   return d;
 }

@@ -67,7 +67,10 @@ class Drivers : public ::testing::Test {
   FileSystem files{dir / "DRIVERS"};
 };
 
-TEST_F(Drivers, ExportThenImportOnAFreshDiskGivesTheSameBytes) {
+TEST_F(Drivers, ExportThenImportOnAFreshDiskGivesTheSameBytesAndTheSameCsv) {
+  // The note columns take the descriptions of VELA-DA1 in the folder above
+  // the disk, as a program directory holds its DRIVERS.
+  dir.write("VELA-DA1", dd::encode_note_descriptions({"Diam (in)", "Mms (g)", "BL (T m)", "Weight (kg)"}));
   make_disk({
       {"Halvard Acoustics",
        {{"ha-8w",
@@ -85,7 +88,11 @@ TEST_F(Drivers, ExportThenImportOnAFreshDiskGivesTheSameBytes) {
   VelaRun exported = run_vela({"drivers", "export", "--location", location()});
   ASSERT_EQ(exported.status, 0) << exported.err;
   EXPECT_EQ(line_count(exported.out), 5);
-  EXPECT_NE(exported.out.find("NORDLICHT é,NL 130,,0.7071068,"), std::string::npos) << exported.out;
+  EXPECT_TRUE(exported.out.starts_with(
+      "brand,model,fs_hz,qts,qes,qms,vas_l,sd_m2,re_ohm,vd_cm3,xmax_mm,pe_w,le_mh,ref_eff_pct,ebp_hz,"
+      "Diam (in),Mms (g),BL (T m),Weight (kg),comments\n"))
+      << exported.out;
+  EXPECT_NE(exported.out.find("NORDLICHT É,NL 130,,0.7071068,"), std::string::npos) << exported.out;
   EXPECT_NE(exported.out.find(",\" µ-cone, 30° ½\"\"\"\n"), std::string::npos) << exported.out;
 
   std::filesystem::remove_all(dir / "DRIVERS");
@@ -95,6 +102,8 @@ TEST_F(Drivers, ExportThenImportOnAFreshDiskGivesTheSameBytes) {
   EXPECT_EQ(imported.status, 0) << imported.err;
   EXPECT_EQ(imported.out, "added 4, replaced 0, brands created 2, refused 0\n");
   EXPECT_EQ(folder_bytes(dir, "DRIVERS"), before);
+  VelaRun again = run_vela({"drivers", "export", "--location", location()});
+  EXPECT_EQ(again.out, exported.out);
 }
 
 TEST_F(Drivers, ListShowsEachBrandWithItsFileAndCount) {
@@ -144,11 +153,13 @@ TEST_F(Drivers, RefusedLinesNameTheirFileAndLineAndLeaveTheDiskAsItWas) {
       {"B,M,1e39,,\n", "fs 1e39: too large or too small for the record"},
       {"B,M,,0.01I,\n", "sd 0.01I: rounds to 0"},
       {"B,M,,xI,\n", "sd xI: not a positive number before the unit letter"},
-      {"B,M12345678901234567890,,,\n", "model: longer than 20 characters"},
       {"B,,,,\n", "model: empty"},
-      {"B,M,,,\xE2\x82\xAC\n", "comments: not UTF-8 text of characters the disk can hold"},
-      {"B,M,,,\xFF\n", "comments: not UTF-8 text"},
-      {"B,M,,,\t\n", "comments: holds a control character"},
+      {",M,,,\n", "brand: empty (--brand NAME supplies one)"},
+      {"B,M\xE2\x82\xAC,,,\n", "model: U+20AC (€) is not in the disk's code page"},
+      {"B,M\xC2\xA7,,,\n", "model: U+00A7 (§) is held by the disk's code page only among its control codes"},
+      {"B\x01,M,,,\n", "brand: control character U+0001"},
+      {"\"B\"\"Q\",M,,,\n", "brand: a double quote, which names cannot hold (the screens refuse it too)"},
+      {"B,\"5\"\" W\",,,\n", "model: a double quote"},
       {"B,M,,\n", "4 fields where the header has 5"},
       {"B,M\"x,,,\n", "a double quote inside a field"},
       {"halvard acoustics,ha-8w,,,\n", "model HA-8W already in brand HALVARD ACOUSTICS (use --replace"},
@@ -160,10 +171,100 @@ TEST_F(Drivers, RefusedLinesNameTheirFileAndLineAndLeaveTheDiskAsItWas) {
     EXPECT_EQ(line_count(r.err), 1) << r.err;
     EXPECT_EQ(folder_bytes(dir, "DRIVERS"), before) << row;
   }
-  VelaRun bad_header = import_text("brand,model,colour\nB,M,red\n");
-  EXPECT_EQ(bad_header.status, 1);
-  EXPECT_NE(bad_header.err.find("in.csv:1: unknown column \"colour\" in the header; file skipped"), std::string::npos);
-  EXPECT_EQ(folder_bytes(dir, "DRIVERS"), before);
+  const std::pair<std::string, std::string> headers[] = {
+      {"brand,model,colour\nB,M,red\n", "unknown column \"colour\" in the header"},
+      {"brand,model,fs,FS_HZ\nB,M,1,1\n", "column \"FS_HZ\" is named twice in the header"},
+      {"brand,fs\nB,1\n", "the header lacks the model column"},
+      {"model,fs\nM,1\n", "the header lacks the brand column (--brand NAME would import the file under that brand)"},
+  };
+  for (const auto& [text, message] : headers) {
+    VelaRun r = import_text(text);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "vela: " + (dir / "in.csv").string() + ":1: " + message + "; file skipped\n");
+    EXPECT_EQ(folder_bytes(dir, "DRIVERS"), before);
+  }
+}
+
+TEST_F(Drivers, HeaderNamesWithUnitsOrDescriptionsInAnyCaseAfterAByteOrderMark) {
+  make_small_disk();
+  dir.write("VELA-DA1", dd::encode_note_descriptions({"Diam (in)", "Mms (g)", "BL (T m)", ""}));
+  VelaRun r = import_text(
+      "\xEF\xBB\xBF" "BRAND, Model ,FS_HZ,vas,Sd_M2,diam (IN),mms (g),note_3,Comments\r\n"
+      "halvard acoustics,ha-12s,21,1F,0.051,12,82,12.4,cast frame\r\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  dd::ModelRecord m = disk().read_model_record("FILE1", 2);
+  EXPECT_EQ(m.model_number, dd::fill("HA-12S", 20));
+  const std::pair<Field, float> expected[] = {{Field::fs, 21},     {Field::vas, 28.3f},  {Field::sd, 0.051f},
+                                              {Field::note_1, 12}, {Field::note_2, 82}, {Field::note_3, 12.4f}};
+  for (auto [f, v] : expected) EXPECT_FLOAT_EQ(m.value(f), v) << static_cast<int>(f);
+  EXPECT_EQ(m.comments, dd::fill("cast frame", 66));
+
+  // Descriptions that would name another column, or a note before them, or
+  // nothing, leave their notes note_1 ... note_4; --program-dir chooses the
+  // descriptions.
+  dir.make_folder("OTHER");
+  dir.write("OTHER/VELA-DA1", dd::encode_note_descriptions({"FS", "Mass", "mass", ""}));
+  VelaRun exported = run_vela({"drivers", "export", "--location", location(), "--program-dir", (dir / "OTHER").string()});
+  EXPECT_TRUE(exported.out.starts_with(
+      "brand,model,fs_hz,qts,qes,qms,vas_l,sd_m2,re_ohm,vd_cm3,xmax_mm,pe_w,le_mh,ref_eff_pct,ebp_hz,"
+      "note_1,Mass,note_3,note_4,comments\n"))
+      << exported.out;
+}
+
+TEST_F(Drivers, LongNamesAreCutUnlessTheCutNameIsAnotherModelsOrBrands) {
+  make_disk({{"Halvard Acoustics", {{"HA-8W", {{Field::fs, 32}}, ""}, {"HA-12S SUBWOOFER CAS", {}, ""}}}});
+  VelaRun r = import_text(
+      "brand,model,fs\n"
+      "halvard acoustics,HA-8W with a very long name,1\n"
+      "halvard acoustics,HA-8W with a very long tail,2\n"
+      "halvard acoustics,HA-12S Subwoofer Cast Frame,3\n"
+      "halvard acoustics,ha-8w,40\n"
+      "Brixton Drivers International,BX1,5\n"
+      "Brixton Drivers International,BX2,6\n"
+      "Brixton Drivers Intelligent,BX3,7\n",
+      {"--replace"});
+  const std::string at = "vela: " + (dir / "in.csv").string() + ":";
+  EXPECT_EQ(r.err,
+            at + "2: model HA-8W WITH A VERY LONG NAME cut to 20 characters: HA-8W WITH A VERY LO\n" +
+            at + "3: model HA-8W WITH A VERY LONG TAIL cut to 20 characters is HA-8W WITH A VERY LO, "
+                 "which brand HALVARD ACOUSTICS already holds\n" +
+            at + "4: model HA-12S SUBWOOFER CAST FRAME cut to 20 characters is HA-12S SUBWOOFER CAS, "
+                 "which brand HALVARD ACOUSTICS already holds\n" +
+            at + "6: brand BRIXTON DRIVERS INTERNATIONAL cut to 20 characters: BRIXTON DRIVERS INTE\n" +
+            at + "8: brand BRIXTON DRIVERS INTELLIGENT cut to 20 characters is BRIXTON DRIVERS INTE, "
+                 "as is brand BRIXTON DRIVERS INTERNATIONAL of this import\n");
+  EXPECT_EQ(r.out, "added 3, replaced 1, brands created 1, refused 3\n");
+  dd::DriverDisk d = disk();
+  ASSERT_EQ(d.read_model_header("FILE1"), 3);
+  EXPECT_EQ(d.read_model_record("FILE1", 3).model_number, "HA-8W WITH A VERY LO");
+  EXPECT_FLOAT_EQ(d.read_model_record("FILE1", 1).value(Field::fs), 40);
+  EXPECT_FLOAT_EQ(d.read_model_record("FILE1", 2).value(Field::fs), 0);  // HA-12S... untouched
+  EXPECT_EQ(d.read_brand_entry(2).brand_name, "BRIXTON DRIVERS INTE");
+  EXPECT_EQ(d.read_model_header("FILE2"), 2);
+}
+
+TEST_F(Drivers, CommentsTheCodePageCannotHoldAreTakenWithOneNote) {
+  make_small_disk();
+  VelaRun r = import_text("brand,model,comments\nB,M1,\"\xC2\xA4\xE2\x82\xAC\t\xE2\x82\xAC " + std::string(70, 'c') +
+                          "\"\nB,M2,plain\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "vela: " + (dir / "in.csv").string() +
+                       ":2: comments: stored ¤ as ?, € as EUR (the disk's code page lacks them); control "
+                       "characters stored as blanks; cut to 66 characters\n");
+  EXPECT_EQ(disk().read_model_record("FILE8", 1).comments, "?EUR EUR " + std::string(57, 'c'));
+}
+
+TEST_F(Drivers, BrandSuppliesTheBrandOfRowsWithoutOne) {
+  make_small_disk();
+  VelaRun r = import_text("model,fs\nsp-1,1\n", {"--brand", "Spare parts"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  VelaRun empty_brand = import_text("brand,model\n,sp-2\nhalvard acoustics,HA-9\n", {"--brand", "Spare parts"});
+  EXPECT_EQ(empty_brand.status, 0) << empty_brand.err;
+  dd::DriverDisk d = disk();
+  EXPECT_EQ(d.read_brand_entry(2).brand_name, dd::fill("SPARE PARTS", 20));
+  ASSERT_EQ(d.read_model_header("FILE8"), 2);
+  EXPECT_EQ(d.read_model_record("FILE8", 2).model_number, dd::fill("SP-2", 20));
+  EXPECT_EQ(d.read_model_header("FILE1"), 2);
 }
 
 TEST_F(Drivers, ANewBrandWhoseRowsComeBackIsWrittenWhole) {
@@ -223,6 +324,14 @@ TEST_F(Drivers, CommandLineAndLocationFailures) {
       {{"drivers", "export", "--location"}, 2, "vela: --location needs a value (DIR)\n"},
       {{"drivers", "export", "--replace", "--location", location()}, 2, "vela: unknown option --replace\n"},
       {{"drivers", "frob"}, 2, "vela: drivers: unknown action frob (list, export, import or init)\n"},
+      {{"drivers", "export", "--location", location(), "--format", "xml"}, 2,
+       "vela: drivers export: --format is csv or wdr, not xml\n"},
+      {{"drivers", "export", "--location", location(), "--format", "wdr"}, 2,
+       "vela: drivers export: --format wdr needs --output DIR\n"},
+      // The .wdr files need a folder: standard output cannot take them (a
+      // CSV export takes -o FILE or -o -).
+      {{"drivers", "export", "--location", location(), "--format", "wdr", "-o", "-"}, 2,
+       "vela: drivers export: --format wdr needs --output DIR\n"},
   };
   for (const Case& c : cases) {
     VelaRun r = run_vela(c.args);

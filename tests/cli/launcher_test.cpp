@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <fstream>
+#include <map>
 
 #include "cli_fixture.h"
 #include "shared/configuration.h"
+
+extern char** environ;
 
 namespace vela::test {
 namespace {
@@ -20,6 +27,52 @@ TEST(Launcher, ProgramDirectoryOfTheUser) {
   EXPECT_EQ(user_program_dir(nullptr, "/home/u"), fs::path("/home/u/.local/share/vela"));
   EXPECT_EQ(user_program_dir("relative/data", "/home/u"), fs::path("/home/u/.local/share/vela"));
   EXPECT_EQ(user_program_dir(nullptr, nullptr), fs::path());
+  // A relative HOME is taken from the current folder, so that starting the
+  // suite there does not depend on where it changes to.
+  EXPECT_EQ(user_program_dir(nullptr, "rel/home"), fs::current_path() / "rel/home/.local/share/vela");
+}
+
+// Two starts at once on first use, as real processes: both succeed and the
+// directory they make is the one a start alone makes.
+TEST(Launcher, TwoStartsAtOnceOnFirstUse) {
+  ProgramDir root;
+  auto start = [&](const fs::path& dir) {
+    pid_t pid = 0;
+    std::string tool = VELA_TOOL, command = "start", dir_option = "--dir", where = dir.string(), only = "--prepare-only";
+    char* argv[] = {tool.data(), command.data(), dir_option.data(), where.data(), only.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    EXPECT_EQ(::posix_spawn(&pid, VELA_TOOL, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+  };
+  auto status_of = [](pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  ASSERT_EQ(status_of(start(root / "alone")), 0);
+  auto contents = [](const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+      std::string name = fs::relative(e.path(), dir).string();
+      if (fs::is_symlink(e.symlink_status())) files[name] = "-> " + fs::read_symlink(e.path()).string();
+      else if (fs::is_regular_file(e.symlink_status())) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[name] = std::string(std::istreambuf_iterator<char>(in), {});
+      }
+    }
+    return files;
+  };
+  const std::map<std::string, std::string> alone = contents(root / "alone");
+  for (int round = 0; round < 20; ++round) {
+    fs::path dir = root / ("both" + std::to_string(round));
+    pid_t a = start(dir), b = start(dir);
+    EXPECT_EQ(status_of(a), 0) << round;
+    EXPECT_EQ(status_of(b), 0) << round;
+    EXPECT_EQ(contents(dir), alone) << round;
+  }
 }
 
 TEST(Launcher, MadeOnceAndKeptAfterwards) {

@@ -78,9 +78,14 @@ TEST(Wdr, DamagedFilesAreRefusedWithTheirLine) {
       {"[Driver]\nBrand=B\nModel=M\nVas=1e40\n", 4, "Vas=1e40: too large or too small for the record"},
       {"[Driver]\nBrand=B\njust words\n", 3, "neither Key=Value nor a [section]"},
       {"[Driver\nBrand=B\n", 1, "a section line without its closing bracket"},
-      {"[Driver]\nModel=M\n", 0, "no Brand"},
+      {"[Driver]\nModel=M\n", 0, "no Brand (--brand NAME would import it under that brand)"},
       {"[Driver]\nBrand=B\nModel=\n", 0, "no Model"},
-      {"[Driver]\nBrand=B\nModel=ABCDEFGHIJKLMNOPQRSTU\n", 0, "Model: longer than 20 characters"},
+      {"[Driver]\nBrand=B\nModel=M\nFs=1\n\n[Driver]\nModel=N\n", 6,
+       "a second [Driver] section (a file holds one driver)"},
+      {"", 0, "no driver values in the file"},
+      {"; only a remark\n[Driver]\n", 0, "no driver values in the file"},
+      {"[Driver]\nBrand=B\nModel=M\xE2\x82\xAC\n", 0, "Model: U+20AC (€) is not in the disk's code page"},
+      {"[Driver]\nBrand=B\nModel=5\" W\n", 0, "Model: a double quote, which names cannot hold (the screens refuse it too)"},
   };
   for (auto [text, line, message] : cases) {
     WdrReading r = read_wdr(text);
@@ -89,13 +94,70 @@ TEST(Wdr, DamagedFilesAreRefusedWithTheirLine) {
   }
 }
 
-TEST(Wdr, OlderFilesInLatin1AndLongCommentsAreTaken) {
+TEST(Wdr, OlderFilesInWindows1252AndLongCommentsAreTaken) {
   std::string comment(80, 'c');
-  WdrReading r = read_wdr("[Driver]\nBrand=M\xFCller\nModel=M\nComment=" + comment + "\n[Other]\nFs=x\n");
+  WdrReading r = read_wdr("[Driver]\nBrand=M\xFCller\nModel=M\nComment=\x93" + comment + "\n[Other]\nFs=x\n");
   ASSERT_EQ(r.error, "");  // keys of other sections are not read
-  EXPECT_EQ(r.model.brand_name, dd::fill("M\x81LLER", 20));  // u umlaut in code page 437
-  EXPECT_EQ(r.model.record.comments, std::string(66, 'c'));
-  EXPECT_EQ(r.notes, std::vector<std::string>{"Comment cut to 66 characters"});
+  EXPECT_EQ(r.model.brand_name, dd::fill("M\x9ALLER", 20));  // capital U umlaut in code page 437
+  EXPECT_EQ(r.model.record.comments, "\"" + std::string(65, 'c'));
+  EXPECT_EQ(r.model.notes, std::vector<std::string>{"Comment: stored “ as \" (the disk's code page lacks them); cut to "
+                                                    "66 characters"});
+}
+
+TEST(Wdr, AFileWithoutBrandOrModelTakesTheGivenBrandAndItsOwnName) {
+  WdrReading r = read_wdr("[Driver]\nFs=30\n", {.brand = "Spare parts", .file_stem = "nb-12 pro"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.model.brand_name, dd::fill("SPARE PARTS", 20));
+  EXPECT_EQ(r.model.record.model_number, dd::fill("NB-12 PRO", 20));
+  EXPECT_EQ(r.model.notes, std::vector<std::string>{"no Model; the file's name nb-12 pro taken for it"});
+  // A file that names its own keeps them; quotes keep a text's blanks.
+  WdrReading own = read_wdr("[Driver]\nBrand=B\nModel=\" M \"\n", {.brand = "Spare parts", .file_stem = "x"});
+  EXPECT_EQ(own.model.brand_name, dd::fill("B", 20));
+  EXPECT_EQ(own.model.record.model_number, dd::fill(" M", 20));
+}
+
+TEST(Wdr, NoteDescriptionsNameTheValuesTheyTakeAndTheirUnits) {
+  struct Case {
+    const char* description;
+    const char* key;
+    double from_si;
+    bool problem;
+  };
+  const Case cases[] = {
+      {"Diam (in)", "Dd", 1 / 0.0254, false},  {"Dd (mm)", "Dd", 1000, false},
+      {"Mms (g)", "Mms", 1000, false},         {"BL (T m)", "BL", 1, false},
+      {"bl [N/A]", "BL", 1, false},            {"Cms (mm/N)", "Cms", 1000, false},
+      {"Znom (ohms)", "Znom", 1, false},       {"Weight (kg)", "Weight", 1, false},
+      {"Mms", "Mms", 1, false},                {"Mms (mm)", "Mms", 1, true},  // not a mass
+      {"Mms (stone)", "Mms", 1, true},         {"Fs (Hz)", "", 1, false},    // read into Fs already
+      {"Sens dB/W", "", 1, false},             {"", "", 1, false},
+  };
+  for (const Case& c : cases) {
+    cli::WdrNotes notes({c.description, "", "", ""});
+    const cli::WdrNotes::Note& n = notes.notes()[0];
+    EXPECT_EQ(n.key, c.key) << c.description;
+    EXPECT_DOUBLE_EQ(n.from_si, c.from_si) << c.description;
+    EXPECT_EQ(!n.problem.empty(), c.problem) << c.description << ": " << n.problem;
+  }
+  // A value goes to the first note that names it.
+  cli::WdrNotes twice({"Mms (g)", "Mms (kg)", "", ""});
+  EXPECT_EQ(twice.note_of("MMS"), 0);
+  EXPECT_EQ(twice.notes()[1].key, "");
+}
+
+TEST(Wdr, ValuesTheNotesNameAreKeptInTheirUnitsAndTheRestListed) {
+  cli::WdrNotes notes({"Diam (in)", "Mms (g)", "BL (T m)", "Weight (kg)"});
+  WdrReading r = read_wdr(woofer_wdr, {.notes = &notes, .brand = {}, .file_stem = {}});
+  ASSERT_EQ(r.error, "");
+  const dd::ModelRecord& m = r.model.record;
+  EXPECT_FLOAT_EQ(m.value(Field::note_1), 0);     // no Dd in the file
+  EXPECT_FLOAT_EQ(m.value(Field::note_2), 48);    // Mms 0.048 kg
+  EXPECT_FLOAT_EQ(m.value(Field::note_3), 9.8f);  // BL
+  EXPECT_EQ(r.not_kept, (std::vector<std::string>{"Znom", "ParState"}));  // Manufacturer= is empty
+  WdrReading dd_given =
+      read_wdr("[Driver]\nBrand=B\nModel=M\nDd=0.2032\nZnom=0\n", {.notes = &notes, .brand = {}, .file_stem = {}});
+  EXPECT_FLOAT_EQ(dd_given.model.record.value(Field::note_1), 8);  // 8 inches
+  EXPECT_TRUE(dd_given.not_kept.empty());                            // 0 is no value
 }
 
 TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {
@@ -115,7 +177,9 @@ TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {
   }
   VelaRun r = run_vela(args);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "added 301, replaced 0, brands created 2, refused 1\n");
+  EXPECT_EQ(r.out,
+            "added 301, replaced 0, brands created 2, refused 1\n"
+            "not kept: Znom in 1 file, BL in 1 file, Mms in 1 file, ParState in 1 file\n");
   EXPECT_NE(r.err.find("bad.WDR:4: Fs=?: not a number; file skipped\n"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("vela: reading files: 302 of 302\n"), std::string::npos) << r.err;
   dd::DriverDisk disk(files, "");

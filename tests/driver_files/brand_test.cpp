@@ -211,6 +211,45 @@ TEST_F(BrandList, SelectionTakesEarlierPagesButNothingNotYetShown) {
   EXPECT_EQ(first_page.row_trimmed(4), " 2  BRAND2");
 }
 
+// Another copy removes `count` entries from entry `from` on.
+std::function<void(driver_disk::DriverDisk&)> delete_brands(long from, int count) {
+  return [from, count](driver_disk::DriverDisk& other) {
+    for (int i = 0; i < count; ++i) other.delete_brand_entry(from);
+  };
+}
+
+TEST_F(BrandList, APageAfterAnotherCopyShortenedTheDirectoryEndsAtItsNewEnd) {
+  add_numbered(25);
+  // BRAND1 and BRAND2 go once the first page has been shown (the list has
+  // opened the directory, then a key was read); the records of BRAND24 and
+  // BRAND25 stay in the file after the new end.
+  auto after_a_key = [first = -1L](HeadlessPlatform& pl, FileOp op, const std::filesystem::path& path) mutable {
+    if (op != FileOp::open || path.filename() != "BRAND.DAT") return false;
+    if (first < 0) first = pl.polls();
+    return pl.polls() > first;
+  };
+  p.on_file(another_copy_at(after_a_key, delete_brands(1, 2)));
+  p.type("1\r\r");
+  run();
+  EXPECT_EQ(p.row_trimmed(3), " 20 BRAND22");
+  EXPECT_EQ(p.row_trimmed(6), " 23 BRAND25");
+  EXPECT_EQ(p.row_trimmed(7), "");
+  p.type("\r");  // that was the last page
+  run();
+  EXPECT_EQ(p.row_trimmed(3), "        BRANDS  1.  List Brands");
+}
+
+TEST_F(BrandList, AnEntryChosenPastTheShortenedDirectoryIsNoLongerThere) {
+  add_numbered(25);
+  // BRAND25 goes while the second page waits for its number.
+  p.on_file(another_copy_at(while_shown(3, 1, " 20 BRAND20"), delete_brands(25, 1)));
+  p.type("3\r\r25\r");
+  run();
+  EXPECT_NE(p.row_text(10).find("Brand no longer in Directory"), std::string::npos);
+  EXPECT_EQ(p.row_trimmed(4), "");  // no old name to change
+  EXPECT_EQ(p.row_trimmed(23).substr(0, 12), "To continue:");
+}
+
 TEST_F(Brands, ControlAndHighCharactersShowAsGlyphs) {
   const std::string odd("A\x00\x07\x0A\x0D\x1B\xE4\xFF", 8);
   disk.write_brand_entry(1, fill(odd, 20), "FILE1");

@@ -58,6 +58,28 @@ class ScriptedRun {
   std::unique_ptr<HeadlessPlatform> platform_;
 };
 
+// A hook for ScriptedRun::on_file: another copy of the program changes the
+// disk once, at the first file operation of this copy that `now` accepts.
+using FileMoment = std::function<bool(HeadlessPlatform&, FileOp, const std::filesystem::path&)>;
+inline auto another_copy_at(FileMoment now, std::function<void(driver_disk::DriverDisk&)> change) {
+  return [now, change, done = false](HeadlessPlatform& platform, FileOp op,
+                                     const std::filesystem::path& path) mutable {
+    if (!done && now(platform, op, path)) {
+      done = true;
+      FileSystem other_files(platform.files().program_dir());
+      driver_disk::DriverDisk other(other_files, "DRIVERS\\");
+      change(other);
+    }
+    return 0;
+  };
+}
+// Any file operation while the screen shows `text` at (row, col).
+inline FileMoment while_shown(int row, int col, std::string text) {
+  return [row, col, text](HeadlessPlatform& platform, FileOp, const std::filesystem::path&) {
+    return platform.text(row, col, static_cast<int>(text.size())) == text;
+  };
+}
+
 class DriverFilesTest : public ::testing::Test {
  protected:
   DriverFilesTest() {

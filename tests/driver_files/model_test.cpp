@@ -274,14 +274,8 @@ TEST_F(ModelUpdate, DeleteClosesTheGap) {
 TEST_F(ModelUpdate, AModelAnotherCopyDeletedIsNotWrittenOverItsSuccessor) {
   // While this copy types the changes to W8 (model 1), another deletes it:
   // T25 moves into its place.
-  p.on_file([deleted = false](HeadlessPlatform& platform, FileOp, const std::filesystem::path&) mutable {
-    if (!deleted && platform.text(23, 1, 16) == "Updating file...") {
-      deleted = true;
-      FileSystem other_files(platform.files().program_dir());
-      driver_disk::DriverDisk(other_files, "DRIVERS\\").delete_model("FILE1", 1);
-    }
-    return 0;
-  });
+  p.on_file(another_copy_at(while_shown(23, 1, "Updating file..."),
+                            [](driver_disk::DriverDisk& other) { other.delete_model("FILE1", 1); }));
   p.type("7\r1\r1\ry\r\r");
   for (int i = 0; i < 3; ++i) p.key(key::backspace);
   p.type("40\r").type(std::string(17, '\r'));
@@ -289,6 +283,54 @@ TEST_F(ModelUpdate, AModelAnotherCopyDeletedIsNotWrittenOverItsSuccessor) {
   EXPECT_EQ(p.text(5, 14, 24), "Model no longer in Brand");
   EXPECT_EQ(disk.read_model_header("FILE1"), 1);
   EXPECT_EQ(stored(1), model("T25", 1500));
+}
+
+// Another copy makes a new disk while the form is open, its new brand
+// getting FILE1: the form's model must not land there.
+void make_new_disk_with(HeadlessPlatform& platform, std::string_view brand, bool files_removed) {
+  FileSystem other_files(platform.files().program_dir());
+  driver_disk::DriverDisk other(other_files, "DRIVERS\\");
+  if (files_removed)
+    for (const char* name : {"DRIVERS/BRAND.DAT", "DRIVERS/FILE1"})
+      std::filesystem::remove(platform.files().program_dir() / name);
+  other.initialise_directory();
+  ASSERT_EQ(other.add_brand(driver_disk::normalized_name(brand)).file_name, "FILE1");
+}
+
+TEST_F(Models, AModelTypedWhileAnotherCopyMakesANewDiskIsNotStoredUnderItsBrand) {
+  p.on_file([done = false](HeadlessPlatform& platform, FileOp, const std::filesystem::path&) mutable {
+    if (!done && platform.text(17, 10, 2) == "c1") {  // the form filled in, about to be stored
+      done = true;
+      make_new_disk_with(platform, "OTHER", false);
+    }
+    return 0;
+  });
+  start_adding("W10");
+  p.type("30\r").type(std::string(16, '\r')).type("c1\r");
+  run();
+  EXPECT_EQ(p.text(5, 14, 28), "Brand no longer in Directory");
+  EXPECT_EQ(disk.read_brand_entry(1).brand_name, fill("OTHER", 20));
+  EXPECT_EQ(disk.read_model_header("FILE1"), 0);
+  EXPECT_EQ(drivers("FILE1").size(), 154u);
+}
+
+TEST_F(ModelUpdate, ChangesTypedWhileTheDiskIsMadeAnewAreNotWrittenToTheNewFile) {
+  // The files removed and a new disk made, whose first brand has the same
+  // name: still not the model file that was read.
+  p.on_file([done = false](HeadlessPlatform& platform, FileOp, const std::filesystem::path&) mutable {
+    if (!done && platform.text(23, 1, 16) == "Updating file...") {
+      done = true;
+      make_new_disk_with(platform, "ACME", true);
+    }
+    return 0;
+  });
+  p.type("7\r1\r1\ry\r\r");
+  for (int i = 0; i < 3; ++i) p.key(key::backspace);
+  p.type("40\r").type(std::string(17, '\r'));
+  run();
+  EXPECT_EQ(p.text(5, 14, 28), "Brand no longer in Directory");
+  EXPECT_EQ(disk.read_model_header("FILE1"), 0);
+  EXPECT_EQ(drivers("FILE1").size(), 154u);
 }
 
 TEST_F(ModelUpdate, PagingKeys) {
@@ -309,6 +351,26 @@ TEST_F(ModelUpdate, PagingKeys) {
   p.key(key::escape);
   run();
   EXPECT_EQ(p.row_trimmed(3), "        BRANDS  1.  List Brands");
+}
+
+TEST_F(ModelUpdate, PagingSkipsAModelAnotherCopyRemoved) {
+  // T25 goes while W8 is shown; its record stays in the file after the new end.
+  p.on_file(another_copy_at(while_shown(3, 14, "1 OF 2"),
+                            [](driver_disk::DriverDisk& other) { other.delete_model("FILE1", 2); }));
+  p.type("9\r1\r").key(key::page_up);
+  run();
+  EXPECT_EQ(p.text(3, 14, 6), "1 OF 2");
+  EXPECT_EQ(p.text(5, 14, 3), "W8 ");
+  EXPECT_EQ(p.row_trimmed(23), "Press PGUP key for next model, PGDN key for previous model");
+}
+
+TEST_F(ModelUpdate, AModelChosenPastTheShortenedBrandIsNoLongerThere) {
+  p.on_file(another_copy_at(while_shown(5, 14, "Reading file....."),
+                            [](driver_disk::DriverDisk& other) { other.delete_model("FILE1", 2); }));
+  p.type("7\r1\r2\r");
+  run();
+  EXPECT_EQ(p.text(5, 14, 24), "Model no longer in Brand");
+  EXPECT_EQ(p.row_trimmed(23).substr(0, 12), "To continue:");
 }
 
 TEST(UnitConversions, Table) {

@@ -158,5 +158,26 @@ TEST_F(Library, DeleteAsksNoGivesAFreshScreenYesDeletesAtOnce) {
   EXPECT_TRUE(dir.exists("GRAPHS/VELA.CRL"));
 }
 
+TEST_F(Library, DeleteRefusesALinkPutAtTheNameAfterTheList) {
+  add_graphs(2);
+  dir.write("VICTIM", "precious");
+  const std::string doomed = found()[0];
+  // Another user puts a link to a file elsewhere at the chosen graph's name
+  // while Y is typed.
+  p = std::make_unique<HeadlessPlatform>(dir.path());
+  p->files().set_fault_hook([&](FileOp op, const std::filesystem::path& path) {
+    if (op == FileOp::remove && path.filename() == doomed && !std::filesystem::is_symlink(path)) {
+      std::filesystem::remove(path);
+      std::filesystem::create_symlink(dir / "VICTIM", path);
+    }
+    return 0;
+  });
+  p->type("3\r1\ry\r");
+  run_headless(*p, graph_files::run);
+  EXPECT_EQ(error_text(), "ERROR CODE: 75.    Path/file access error");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "GRAPHS" / doomed));
+  EXPECT_EQ(dir.read("VICTIM"), "precious");
+}
+
 }  // namespace
 }  // namespace vela::test

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "platform/dos_names.h"
+#include "platform/end_signal.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/new_file_writer.h"
@@ -188,6 +196,18 @@ TEST_F(Files, ARecordCutShortReadsTheSameBeforeAndAfterTheFileGrows) {
 // What may stand at a data file's name instead of a regular file.
 enum class Impostor { link_to_file, dangling_lower_case_link, pipe, folder };
 
+// The test names and the printed parameter say what stands at the name.
+std::string impostor_name(Impostor i) {
+  switch (i) {
+    case Impostor::link_to_file: return "link_to_file";
+    case Impostor::dangling_lower_case_link: return "dangling_lower_case_link";
+    case Impostor::pipe: return "pipe";
+    case Impostor::folder: return "folder";
+  }
+  return "unknown";
+}
+void PrintTo(Impostor i, std::ostream* os) { *os << impostor_name(i); }
+
 class FilesAtAnImpostor : public Files, public ::testing::WithParamInterface<Impostor> {
  protected:
   // Puts the impostor at DATA.DAT (or data.dat); the victim lies outside the
@@ -206,7 +226,7 @@ class FilesAtAnImpostor : public Files, public ::testing::WithParamInterface<Imp
   }
 };
 
-TEST_P(FilesAtAnImpostor, EveryOpenIsRefusedWithAccessErrorBeforeAnythingIsWritten) {
+TEST_P(FilesAtAnImpostor, EveryUseIsRefusedWithAccessErrorBeforeAnythingIsWritten) {
   const std::pair<const char*, std::function<void()>> uses[] = {
       {"require_file", [&] { fs.require_file("DATA.DAT"); }},
       {"read_all", [&] { fs.read_all("DATA.DAT"); }},
@@ -214,6 +234,7 @@ TEST_P(FilesAtAnImpostor, EveryOpenIsRefusedWithAccessErrorBeforeAnythingIsWritt
       {"text reader", [&] { TextReader in(fs, "DATA.DAT"); }},
       {"record file", [&] { RecordFile(fs, "DATA.DAT", 4).write(1, "evil"); }},
       {"write_all", [&] { fs.write_all("DATA.DAT", "evil"); }},
+      {"remove", [&] { fs.remove("DATA.DAT"); }},
       {"text writer", [&] {
          TextWriter out(fs, "DATA.DAT");
          out.write_line("evil");
@@ -224,7 +245,7 @@ TEST_P(FilesAtAnImpostor, EveryOpenIsRefusedWithAccessErrorBeforeAnythingIsWritt
   EXPECT_EQ(dir.read("VICTIM"), "precious");
   EXPECT_FALSE(dir.exists("NEW"));
   EXPECT_FALSE(fs.exists("DATA.DAT"));
-  // Nothing was left behind by the refused replacements.
+  // Nothing was left behind by the refused replacements, and the impostor stays.
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 2);
@@ -232,7 +253,8 @@ TEST_P(FilesAtAnImpostor, EveryOpenIsRefusedWithAccessErrorBeforeAnythingIsWritt
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FilesAtAnImpostor,
                          ::testing::Values(Impostor::link_to_file, Impostor::dangling_lower_case_link,
-                                           Impostor::pipe, Impostor::folder));
+                                           Impostor::pipe, Impostor::folder),
+                         [](const auto& info) { return impostor_name(info.param); });
 
 TEST_F(Files, ALocationThatIsALinkToAFolderIsUsed) {
   dir.make_folder("elsewhere");
@@ -282,64 +304,217 @@ std::set<std::string> names_in(const std::filesystem::path& folder) {
   return names;
 }
 
-TEST_F(Files, NewFilesWrittenAheadAreNamedInAnyOrderAndTheRestRemoved) {
+TEST_F(Files, NewFilesArePutInPlaceTogetherAndNothingElseStays) {
+  dir.write("OLD.A", "old a");
+  dir.write("OLD.B", "old b");
+  ::chmod((dir / "OLD.B").c_str(), 0600);
   std::set<std::string> before = names_in(dir.path());
   {
     NewFileWriter files(fs, dir.path());
-    std::vector<NewFileWriter::Ticket> tickets;
-    for (int i = 1; i <= 12; ++i) tickets.push_back(files.write("models " + std::to_string(i)));
-    // Named last to first; file 6 never named.
-    for (int i = 12; i >= 1; --i)
-      if (i != 6) files.name(tickets[static_cast<std::size_t>(i - 1)], dir / ("FILE" + std::to_string(i)));
-    files.sync_names();
-    EXPECT_EQ(dir.read("FILE12"), "models 12");
-    EXPECT_EQ(dir.read("FILE1"), "models 1");
-    EXPECT_EQ(error_code_of([&] { files.name(tickets[0], dir / "FILE13"); }), code::bad_file_number);
-    files.keep();
+    std::vector<NewFileWriter::Ticket> fresh;
+    for (int i = 1; i <= 12; ++i) fresh.push_back(files.write("models " + std::to_string(i)));
+    NewFileWriter::Ticket a = files.write("new a"), b = files.write("new b", 0600u);
+    NewFileWriter::Ticket unused = files.write("never placed");
+    (void)unused;
+    std::vector<NewFileWriter::Placement> placements;
+    for (int i = 12; i >= 1; --i) placements.push_back({fresh[static_cast<std::size_t>(i - 1)], dir / ("FILE" + std::to_string(i))});
+    files.put_in_place(placements, {{a, dir / "OLD.A"}, {b, dir / "OLD.B"}});
+    EXPECT_EQ(error_code_of([&] { files.put_in_place({{a, dir / "FILE13"}}, {}); }), code::bad_file_number);
   }
   std::set<std::string> after = names_in(dir.path());
   for (const std::string& name : before) after.erase(name);
-  EXPECT_EQ(after.size(), 11u);  // FILE1 to FILE12 but FILE6, and no temporary file
-  EXPECT_FALSE(after.count("FILE6"));
+  EXPECT_EQ(after.size(), 12u);  // FILE1 to FILE12, no temporary file and no journal
+  EXPECT_EQ(dir.read("FILE12"), "models 12");
+  EXPECT_EQ(dir.read("OLD.A"), "new a");
+  EXPECT_EQ(dir.read("OLD.B"), "new b");
   struct stat st{};
+  ASSERT_EQ(::stat((dir / "OLD.B").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
   ASSERT_EQ(::stat((dir / "FILE3").c_str(), &st), 0);
   mode_t mask = ::umask(0);
   ::umask(mask);
   EXPECT_EQ(st.st_mode & 0777, 0644u & ~mask);
 }
 
-TEST_F(Files, ANewFileThatFailsIsReportedAtItsNamingAndUnkeptFilesLeaveNothing) {
+TEST_F(Files, AFailureBeforeTheJournalLeavesEveryFileAsItWas) {
+  dir.write("IN.USE", "old");
+  dir.write("ALSO.OLD", "old too");
   std::filesystem::create_symlink(dir / "VELA-DA3", dir / "LINKED");
-  std::set<std::string> before = names_in(dir.path());
-  int writes = 0;
-  fs.set_fault_hook([&](FileOp op, const std::filesystem::path&) {
-    return op == FileOp::write && ++writes == 3 ? ENOSPC : 0;  // one file of the five, whichever
+  const std::set<std::string> before = names_in(dir.path());
+  struct Case {
+    const char* what;
+    FaultHook hook;
+    std::string fresh_target;
+    int code;
+  };
+  const Case cases[] = {
+      {"a full disk while one file is written",
+       [writes = 0](FileOp op, const std::filesystem::path&) mutable { return op == FileOp::write && ++writes == 3 ? ENOSPC : 0; },
+       "NEW1", code_for_errno(ENOSPC)},
+      {"the journal cannot be written",
+       [](FileOp op, const std::filesystem::path& p) { return op == FileOp::write && p.filename() == NewFileWriter::journal_name ? ENOSPC : 0; },
+       "NEW1", code_for_errno(ENOSPC)},
+      {"a link at a target", nullptr, "LINKED", code::path_file_access},
+  };
+  for (const Case& c : cases) {
+    fs.set_fault_hook(c.hook);
+    {
+      NewFileWriter files(fs, dir.path());
+      std::vector<NewFileWriter::Ticket> t;
+      for (int i = 0; i < 4; ++i) t.push_back(files.write(std::string(70000, 'm')));
+      EXPECT_EQ(error_code_of([&] {
+                  files.put_in_place({{t[0], dir / c.fresh_target}, {t[1], dir / "NEW2"}},
+                                     {{t[2], dir / "IN.USE"}, {t[3], dir / "ALSO.OLD"}});
+                }),
+                c.code)
+          << c.what;
+    }
+    fs.set_fault_hook(nullptr);
+    EXPECT_EQ(names_in(dir.path()), before) << c.what;
+    EXPECT_EQ(dir.read("IN.USE"), "old");
+    EXPECT_EQ(dir.read("ALSO.OLD"), "old too");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINKED"));
+  }
+}
+
+TEST_F(Files, RenamesLeftAfterTheJournalAreFinishedByTheNextRun) {
+  dir.write("IN.USE", "old");
+  dir.write("ALSO.OLD", "old too");
+  const std::set<std::string> before = names_in(dir.path());
+  // The second rename fails, as if the writer were killed there.
+  fs.set_fault_hook([renames = 0](FileOp op, const std::filesystem::path&) mutable {
+    return op == FileOp::replace && ++renames == 2 ? EIO : 0;
   });
   {
     NewFileWriter files(fs, dir.path());
-    std::vector<NewFileWriter::Ticket> tickets;
-    for (int i = 0; i < 5; ++i) tickets.push_back(files.write(std::string(70000, 'm')));
-    int full = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-      int code = error_code_of([&] { files.name(tickets[i], dir / ("NEW" + std::to_string(i))); });
-      if (code) {
-        EXPECT_EQ(code, code_for_errno(ENOSPC));
-      }
-      full += code != 0;
-    }
-    // The fifth is refused at a link, not written through it.
-    int code = error_code_of([&] { files.name(tickets[4], dir / "LINKED"); });
-    if (code != code_for_errno(ENOSPC)) {
-      EXPECT_EQ(code, code::path_file_access);
-    }
-    EXPECT_EQ(full + (code == code_for_errno(ENOSPC)), 1);
+    NewFileWriter::Ticket fresh = files.write("fresh"), a = files.write("new"), b = files.write("new too");
+    EXPECT_EQ(error_code_of([&] { files.put_in_place({{fresh, dir / "FRESH"}}, {{a, dir / "IN.USE"}, {b, dir / "ALSO.OLD"}}); }),
+              code_for_errno(EIO));
   }
   fs.set_fault_hook(nullptr);
+  EXPECT_TRUE(NewFileWriter::pending(dir.path()));
+  EXPECT_EQ(dir.read("FRESH"), "fresh");
+  EXPECT_EQ(dir.read("IN.USE"), "old");  // not yet
+
+  EXPECT_TRUE(NewFileWriter::finish_pending(fs, dir.path()));
+  NewFileWriter::remove_leftovers(dir.path());
+  EXPECT_EQ(dir.read("IN.USE"), "new");
+  EXPECT_EQ(dir.read("ALSO.OLD"), "new too");
+  std::set<std::string> expected = before;
+  expected.insert("FRESH");
+  EXPECT_EQ(names_in(dir.path()), expected);
+  EXPECT_FALSE(NewFileWriter::finish_pending(fs, dir.path()));
+
+  // A journal cut short was never acted on: it is only removed.
+  dir.write(std::string(NewFileWriter::journal_name), "VELA journal 1\n.NEW.abcdef.1\tIN.USE\n");
+  dir.write(".NEW.abcdef.1", "half");
+  EXPECT_TRUE(NewFileWriter::finish_pending(fs, dir.path()));
+  EXPECT_EQ(dir.read("IN.USE"), "new");
+  NewFileWriter::remove_leftovers(dir.path());
+  EXPECT_EQ(names_in(dir.path()), expected);
+}
+
+TEST_F(Files, LeftoversOfWritersThatNoLongerRunAreRemoved) {
+  dir.write(".NEW.dead01", "");       // a killed writer's holder, locked by nobody
+  dir.write(".NEW.dead01.3", "m");    // and its temporary
+  dir.write(".NEW.gone02.1", "m");    // a temporary whose holder is gone
+  dir.write(".NEW.kept.txt", "not one of ours");
+  const std::set<std::string> before = names_in(dir.path());
+  NewFileWriter running(fs, dir.path());
+  running.write("m");
+  std::set<std::string> live = names_in(dir.path());
+  NewFileWriter::remove_leftovers(dir.path());
   std::set<std::string> after = names_in(dir.path());
-  for (const std::string& name : before) after.erase(name);
-  // Not kept: no file named, and no temporary file.
-  EXPECT_EQ(after.size(), 0u);
-  EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINKED"));
+  EXPECT_FALSE(after.count(".NEW.dead01"));
+  EXPECT_FALSE(after.count(".NEW.dead01.3"));
+  EXPECT_FALSE(after.count(".NEW.gone02.1"));
+  EXPECT_TRUE(after.count(".NEW.kept.txt"));
+  // The running writer's holder is kept (its temporary too, once written).
+  for (const std::string& name : live)
+    if (!before.count(name) && name.rfind(".NEW.", 0) == 0 && name.size() == 11) {
+      EXPECT_TRUE(after.count(name)) << name;
+    }
+}
+
+// Polls until thread `tid` of this process sleeps between two tries of a lock.
+void wait_until_sleeping(pid_t tid) {
+  for (;;) {
+    std::ifstream syscall("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    std::string number;
+    if (syscall >> number && (number == "35" || number == "230")) return;  // nanosleep, clock_nanosleep
+    std::this_thread::yield();
+  }
+}
+
+TEST_F(Files, AFileReplacedWhileItsLockIsAwaitedIsOpenedAnew) {
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;
+    std::string seen;
+    int code;
+  };
+  const Case cases[] = {
+      {"replaced whole", [&] { fs.write_all("FILE1", "new model file"); }, "new model file", 0},
+      {"removed", [&] { fs.remove("FILE1"); }, "", code::file_not_found},
+  };
+  for (const Case& c : cases) {
+    dir.write("FILE1", "old model file");
+    std::optional<RecordFile> holder;
+    holder.emplace(fs, "FILE1", 4, LockMode::exclusive);
+    std::string seen;
+    int code = 0;
+    std::atomic<pid_t> tid{0};
+    std::thread waiter([&] {
+      tid = ::gettid();
+      code = error_code_of([&] {
+        RecordFile waiting(fs, "FILE1", 4, LockMode::exclusive);
+        seen = waiting.read_stored(1, 4);
+      });
+    });
+    while (!tid) std::this_thread::yield();
+    wait_until_sleeping(tid);  // it waits for the old file's lock
+    c.meanwhile();
+    holder.reset();
+    waiter.join();
+    EXPECT_EQ(seen, c.seen) << c.what;
+    EXPECT_EQ(code, c.code) << c.what;
+  }
+}
+
+TEST_F(Files, AnEndSignalWhileALockIsAwaitedEndsTheProgramAtOnce) {
+  dir.write("BRAND.DAT", "x");
+  RecordFile holder(fs, "BRAND.DAT", 32, LockMode::exclusive);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // As a program of the suite takes its end signals.
+    struct sigaction end{};
+    end.sa_handler = [](int sig) { end_signal::note(sig); };
+    sigemptyset(&end.sa_mask);
+    ::sigaction(SIGTERM, &end, nullptr);
+    fs.set_lock_wait_ms(30000);
+    ssize_t ignored = ::write(ready[1], "r", 1);
+    (void)ignored;
+    try {
+      RecordFile waiting(fs, "BRAND.DAT", 32, LockMode::exclusive);
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  auto sent = std::chrono::steady_clock::now();
+  ::kill(child, SIGTERM);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  auto took = std::chrono::steady_clock::now() - sent;
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  EXPECT_LT(took, std::chrono::seconds(2));
 }
 
 TEST_F(Files, RewritingARecordKeepsTheRestOfTheFile) {
@@ -357,19 +532,19 @@ TEST_F(Files, ALockHeldByAnotherCopyIsWaitedForThenRefused) {
   fs.set_lock_wait_ms(50);
   {
     RecordFile holder(fs, "BRAND.DAT", 32, LockMode::exclusive);
-    EXPECT_EQ(error_code_of([&] { RecordFile(fs, "BRAND.DAT", 32, LockMode::shared); }), 75);
-    EXPECT_EQ(error_code_of([&] { RecordFile(fs, "BRAND.DAT", 32, LockMode::exclusive); }), 75);
+    EXPECT_EQ(error_code_of([&] { RecordFile(fs, "BRAND.DAT", 32, LockMode::shared); }), code::held_by_another_copy);
+    EXPECT_EQ(error_code_of([&] { RecordFile(fs, "BRAND.DAT", 32, LockMode::exclusive); }), code::held_by_another_copy);
     RecordFile unlocked(fs, "BRAND.DAT", 32);  // a plain open does not wait
   }
   {
     RecordFile reader(fs, "BRAND.DAT", 32, LockMode::shared);
     RecordFile other_reader(fs, "BRAND.DAT", 32, LockMode::shared);
-    EXPECT_EQ(error_code_of([&] { RecordFile(fs, "BRAND.DAT", 32, LockMode::exclusive); }), 75);
+    EXPECT_EQ(error_code_of([&] { RecordFile(fs, "BRAND.DAT", 32, LockMode::exclusive); }), code::held_by_another_copy);
   }
   RecordFile(fs, "BRAND.DAT", 32, LockMode::exclusive);
   {
     FolderLock holder(fs, "GRAPHS\\", LockMode::exclusive);
-    EXPECT_EQ(error_code_of([&] { FolderLock(fs, "GRAPHS\\", LockMode::exclusive); }), 75);
+    EXPECT_EQ(error_code_of([&] { FolderLock(fs, "GRAPHS\\", LockMode::exclusive); }), code::held_by_another_copy);
   }
   FolderLock again(fs, "GRAPHS\\", LockMode::exclusive);
   EXPECT_EQ(error_code_of([&] { FolderLock(fs, "NONE\\", LockMode::shared); }), 76);

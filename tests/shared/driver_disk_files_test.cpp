@@ -93,6 +93,27 @@ TEST_F(DriverDiskFiles, BrandsAddFindAndDeleteWithTheFileNumberRule) {
   EXPECT_EQ(disk.find_brand(normalized_name("beta")), 0);
 }
 
+// A new brand's file number lies above the header's last number and above
+// every number the entries within the count use, whatever the header holds.
+TEST_F(DriverDiskFiles, TheNextFileNumberIsAboveTheHeaderAndEveryEntryInUse) {
+  disk.initialise_directory();
+  disk.write_brand_entry(1, normalized_name("ALPHA"), "FILE2");
+  disk.write_brand_entry(2, normalized_name("BETA"), "FILE7");
+  disk.write_brand_entry(3, normalized_name("OTHER"), "OTHER");
+  disk.write_brand_entry(4, normalized_name("GONE"), "FILE40");  // beyond the count
+  const std::pair<const char*, long> cases[] = {{"3", 8}, {"7", 8}, {"12", 13}, {"", 8}, {"x", 8}, {"1", 8}};
+  for (const auto& [header, next] : cases) {
+    disk.write_directory_header(" 3", header);
+    EXPECT_EQ(disk.next_file_number(), next) << '"' << header << '"';
+  }
+  disk.write_directory_header(" 3", "x");
+  NewBrand added = disk.add_brand(normalized_name("GAMMA"));
+  EXPECT_EQ(added.file_name, "FILE8");
+  EXPECT_EQ(disk.read_directory_header().last_file_number, 8);
+  EXPECT_EQ(disk.read_brand_entry(4).file_name(), "FILE8");
+  EXPECT_EQ(read("FILE8").size(), 154u);
+}
+
 TEST_F(DriverDiskFiles, DeletingTheOnlyBrandLeavesCountZero) {
   disk.initialise_directory();
   add_brand("solo");
@@ -141,10 +162,40 @@ TEST_F(DriverDiskFiles, ModelFileLifecycle) {
 TEST_F(DriverDiskFiles, MissingFilesFailWithFileNotFound) {
   EXPECT_EQ(error_code_of([&] { disk.read_directory_header(); }), 53);
   EXPECT_EQ(error_code_of([&] { disk.read_brands(); }), 53);
+  EXPECT_EQ(error_code_of([&] { TablePages::brands(disk); }), 53);
   EXPECT_EQ(error_code_of([&] { ModelFile m(disk, "FILE7"); }), 53);
+  EXPECT_EQ(error_code_of([&] { TablePages::models(disk, "FILE7"); }), 53);
   EXPECT_EQ(error_code_of([&] { disk.append_model("FILE7", model("x", 1)); }), 53);
   EXPECT_FALSE(dir.exists("DRIVERS/FILE7"));  // not created by the attempt
   EXPECT_FALSE(dir.exists("DRIVERS/BRAND.DAT"));
+}
+
+// Another copy removes the file between the check that it exists and the
+// open: every use fails with 53 and none makes the file again, empty.
+TEST_F(DriverDiskFiles, AFileRemovedAfterItsCheckIsNotMadeAgain) {
+  disk.initialise_directory();
+  add_brand("a");
+  const std::pair<const char*, std::function<void()>> uses[] = {
+      {"BRAND.DAT", [&] { disk.read_directory_header(); }},
+      {"BRAND.DAT", [&] { disk.write_brand_entry(1, normalized_name("b"), "FILE1"); }},
+      {"FILE1", [&] { ModelFile m(disk, "FILE1"); }},
+      {"FILE1", [&] { TablePages::models(disk, "FILE1"); }},
+      {"FILE1", [&] { disk.append_model("FILE1", model("x", 1)); }},
+      {"FILE1", [&] { disk.write_model_header("FILE1", 3); }},
+  };
+  for (const auto& [name, use] : uses) {
+    const std::string saved = read(name);
+    int opens = 0;
+    fs.set_fault_hook([&, name = std::string(name)](FileOp op, const std::filesystem::path& path) {
+      // The first open of the file is its check; it goes before the second.
+      if (op == FileOp::open && path.filename() == name && ++opens == 1) std::filesystem::remove(path);
+      return 0;
+    });
+    EXPECT_EQ(error_code_of(use), 53) << name;
+    fs.set_fault_hook(nullptr);
+    EXPECT_FALSE(dir.exists("DRIVERS/" + std::string(name))) << name;
+    write(name, saved);
+  }
 }
 
 TEST_F(DriverDiskFiles, DamagedCountsAreBoundedByTheRecordsHeld) {
@@ -157,6 +208,10 @@ TEST_F(DriverDiskFiles, DamagedCountsAreBoundedByTheRecordsHeld) {
   ASSERT_EQ(brands.size(), 2u);
   EXPECT_EQ(brands[1].brand_name, fill("TW", 20));
   EXPECT_EQ(brands[1].model_file_name, std::string(12, ' '));
+  const TablePages brand_pages = TablePages::brands(disk);
+  EXPECT_EQ(brand_pages.count(), 2);
+  EXPECT_EQ(brand_pages.names(1, 19), (std::vector<std::string>{fill("ONE", 20), fill("TW", 20)}));
+  EXPECT_EQ(brand_pages.brand(2)->model_file_name, std::string(12, ' '));
   for (const char* text : {"-3", "2.9", " .5", "abc"}) {
     write("BRAND.DAT", fill(text, 20) + fill("1", 12) + std::string(64, ' '));
     EXPECT_EQ(disk.read_directory_header().brand_count, std::string(text) == "2.9" ? 2 : 0) << text;
@@ -180,6 +235,7 @@ TEST_F(DriverDiskFiles, DamagedCountsAreBoundedByTheRecordsHeld) {
   EXPECT_EQ(cut.comments, std::string(66, ' '));
   EXPECT_EQ(m.value(2, Field::vas), 0.0f);
   EXPECT_EQ(disk.read_model_record("FILE1", 2), cut);
+  EXPECT_EQ(TablePages::models(disk, "FILE1").model(2), cut);
   EXPECT_EQ(disk.read_model_record("FILE1", 3), decode_model(""));  // past the end: blanks and zeros
 
   // Negative and fractional counts.
@@ -207,6 +263,7 @@ TEST_F(DriverDiskFiles, CraftedModelFileNamesAreNeverOpened) {
   const std::function<void()> uses[] = {
       [&] { disk.read_model_header(e.model_file_name); },
       [&] { ModelFile m(disk, e.model_file_name); },
+      [&] { TablePages::models(disk, e.model_file_name); },
       [&] { disk.append_model(e.model_file_name, model("x", 1)); },
       [&] { disk.write_model_header(e.model_file_name, 0); },
       [&] { disk.write_model_record(e.model_file_name, 1, model("x", 1)); },
@@ -303,6 +360,7 @@ TEST_F(DriverDiskFiles, AHugeSparseModelFileIsReadOnlyAsFarAsItsCountReaches) {
   ModelFile models(disk, "FILE1");
   ASSERT_EQ(models.count(), 2);
   EXPECT_EQ(models.value(2, Field::fs), 30.0f);
+  EXPECT_EQ(TablePages::models(disk, "FILE1").names(2, 19), std::vector<std::string>{normalized_name("b")});
   EXPECT_EQ(disk.find_model("FILE1", normalized_name("b")), 2);
   // A count the file's size allows but no program could hold.
   std::string header = encode_model_header(0);
@@ -312,8 +370,38 @@ TEST_F(DriverDiskFiles, AHugeSparseModelFileIsReadOnlyAsFarAsItsCountReaches) {
     f.write(1, header);
   }
   EXPECT_EQ(error_code_of([&] { ModelFile m(disk, "FILE1"); }), 7);
+  EXPECT_EQ(error_code_of([&] { TablePages::models(disk, "FILE1"); }), 7);
   EXPECT_EQ(error_code_of([&] { disk.append_model("FILE1", model("c", 1)); }), 7);
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+}
+
+// ---- Tables read a page at a time ------------------------------------------------
+
+TEST_F(DriverDiskFiles, PagesGiveNothingPastTheCountTheFileHoldsNow) {
+  disk.initialise_directory();
+  for (const char* name : {"A", "B", "C"}) add_brand(name);
+  const TablePages brands = TablePages::brands(disk);
+  ASSERT_EQ(brands.count(), 3);
+  EXPECT_EQ(brands.names(1, 19), (std::vector<std::string>{fill("A", 20), fill("B", 20), fill("C", 20)}));
+  // Another copy deletes A: C moves up and its old record stays after the new end.
+  disk.delete_brand_entry(1);
+  EXPECT_EQ(brands.names(1, 19), (std::vector<std::string>{fill("B", 20), fill("C", 20)}));
+  EXPECT_EQ(brands.brand(2)->name(), "C");
+  EXPECT_FALSE(brands.brand(3));
+  // Brands added since the table was opened lie past its count.
+  add_brand("D");
+  add_brand("E");
+  EXPECT_EQ(brands.names(2, 19), (std::vector<std::string>{fill("C", 20), fill("D", 20)}));
+  EXPECT_FALSE(brands.brand(4));
+
+  for (const char* number : {"a", "b", "c"}) disk.append_model("FILE1", model(number, 20));
+  const TablePages models = TablePages::models(disk, "FILE1   ");  // blank-filled as stored
+  ASSERT_EQ(models.count(), 3);
+  disk.delete_model("FILE1", 3);
+  EXPECT_EQ(models.names(2, 19), std::vector<std::string>{normalized_name("b")});
+  EXPECT_EQ(models.model(2), model("b", 20));
+  EXPECT_FALSE(models.model(3));
+  EXPECT_FALSE(models.model(0));
 }
 
 // ---- Padding of a record cut short -------------------------------------------
@@ -368,23 +456,24 @@ std::vector<int> in_parallel(const std::filesystem::path& folder, int copies,
   return results;
 }
 
-TEST_F(DriverDiskFiles, BrandsAddedTogetherLeaveNoModelFileWhenTheDirectoryCannotTakeThem) {
+TEST_F(DriverDiskFiles, BrandsStoredTogetherLeaveNoModelFileWhenTheDirectoryCannotTakeThem) {
   disk.initialise_directory();
   add_brand("OLD");
   const std::string directory = read("BRAND.DAT");
-  std::vector<DriverDisk::BrandToAdd> brands(3);
+  std::vector<BrandToAdd> brands(3);
   for (std::size_t i = 0; i < brands.size(); ++i) {
     brands[i].name = normalized_name("NEW " + std::to_string(i));
     brands[i].models.append(model("M" + std::to_string(i), 20));
   }
-  // The directory's entries fail after the model files are in place.
+  // The new directory cannot take the old one's place, after the model
+  // files took theirs.
   fs.set_fault_hook([](FileOp op, const std::filesystem::path& path) {
-    return op == FileOp::write && path.filename() == "BRAND.DAT" ? ENOSPC : 0;
+    return op == FileOp::replace && path.filename() == "BRAND.DAT" ? EIO : 0;
   });
   {
-    NewFileWriter files(fs, disk.model_folder());
+    NewFileWriter files(fs, disk.folder());
     brands[1].model_file = files.write(encode_model_file(brands[1].models));  // one written ahead
-    EXPECT_EQ(error_code_of([&] { disk.add_brands(brands, files); }), 61);
+    EXPECT_EQ(error_code_of([&] { disk.store({}, brands, files); }), code::device_io_error);
   }
   fs.set_fault_hook(nullptr);
   std::set<std::string> names;
@@ -392,9 +481,11 @@ TEST_F(DriverDiskFiles, BrandsAddedTogetherLeaveNoModelFileWhenTheDirectoryCanno
   EXPECT_EQ(names, (std::set<std::string>{"BRAND.DAT", "FILE1"}));
   EXPECT_EQ(read("BRAND.DAT"), directory);
 
-  NewFileWriter files(fs, disk.model_folder());
+  NewFileWriter files(fs, disk.folder());
   brands[1].model_file.reset();  // the first writer's
-  EXPECT_EQ(disk.add_brands(brands, files), std::vector<std::string>{});
+  StoreOutcome out = disk.store({}, brands, files);
+  EXPECT_EQ(out.brands_created, 3);
+  EXPECT_TRUE(out.held.empty());
   EXPECT_EQ(disk.read_brand_entry(4).model_file_name, fill("FILE4", file_name_width));
   EXPECT_EQ(ModelFile(disk, "FILE3").record(1).model_number, normalized_name("M1"));
 }

@@ -113,8 +113,18 @@ TEST(ModelRecordBytes, HeaderRecord) {
   EXPECT_EQ(encode_model_header(0).substr(20, 4), std::string(4, '\0'));
 }
 
-TEST(Names, NormalisingChangesOnlyLettersAToZ) {
-  EXPECT_EQ(normalized_name("ab\x81z9 "), "AB\x81Z9" + std::string(15, ' '));
+TEST(Names, NormalisingUpperCasesEveryLetterWithACapitalInTheCodePage) {
+  // Letters whose capital the code page holds: u umlaut 81h to 9Ah, e acute
+  // 82h to 90h, a umlaut 84h to 8Eh, a ring 86h to 8Fh, c cedilla 87h to
+  // 80h, ae 91h to 92h, o umlaut 94h to 99h, n tilde A4h to A5h, sigma E5h
+  // to E4h, phi EDh to E8h. The rest stays: a circumflex 83h, y umlaut 98h,
+  // sharp s E1h and micro E6h have none; capitals, digits, signs and the
+  // control-code glyphs are not letters to change.
+  EXPECT_EQ(normalized_name("ab\x81z9 "), "AB\x9AZ9" + std::string(15, ' '));
+  EXPECT_EQ(normalized_name("\x82\x84\x86\x87\x91\x94\xA4\xE5\xED"),
+            "\x90\x8E\x8F\x80\x92\x99\xA5\xE4\xE8" + std::string(11, ' '));
+  EXPECT_EQ(normalized_name("\x83\x98\xE1\xE6\x9A\x90{~\x7F\x01"),
+            "\x83\x98\xE1\xE6\x9A\x90{~\x7F\x01" + std::string(10, ' '));
   EXPECT_EQ(normalized_name(" lead"), " LEAD" + std::string(15, ' '));
   EXPECT_EQ(normalized_name(std::string(25, 'q')), std::string(20, 'Q'));
   EXPECT_EQ(trim_right("A B  "), "A B");

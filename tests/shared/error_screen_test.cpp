@@ -27,7 +27,7 @@ TEST(ErrorMessages, TableLookup) {
   const std::pair<int, const char*> cases[] = {
       {53, "File not found"}, {61, "Disk full"}, {9, "Subsript out of range"}, {76, "Path not found"},
       {27, "Out of paper"},   {1, "NEXT without FOR"}, {21, "Undefined"}, {56, "Undefined"},
-      {77, "Undefined"},      {0, "Undefined"},         {-1, "Undefined"}};
+      {78, "Undefined"},      {0, "Undefined"},         {-1, "Undefined"}};
   for (auto [code, text] : cases) EXPECT_EQ(error_message(code), text) << code;
   EXPECT_EQ(error_code_line(61), "ERROR CODE: 61.    Disk full");
 }
@@ -41,9 +41,12 @@ TEST(ErrorMessages, NamedCodesAreThoseOfTheirConditions) {
       {code::path_not_found, 76}, {code::path_file_access, 75},  {code::device_timeout, 24},
       {code::device_fault, 25},   {code::out_of_paper, 27},      {code::input_past_end, 62},
       {code::illegal_function_call, 5}, {code::overflow, 6},     {code::division_by_zero, 11},
+      {code::held_by_another_copy, 77},
   };
   for (auto [name, number] : named) EXPECT_EQ(name, number);
-  EXPECT_EQ(std::size(error_table), 51u);
+  // The 51 codes of the original table and the suite's own 77.
+  EXPECT_EQ(std::size(error_table), 52u);
+  EXPECT_EQ(error_code_line(77), "ERROR CODE: 77.    File held by another copy of VELA");
 }
 
 TEST_F(ErrorScreen, LayoutInNeutralColours) {

@@ -276,6 +276,26 @@ TEST_F(DriverSelection, EmptyListsEndWithTheirMessages) {
   }
 }
 
+TEST_F(DriverSelection, AModelAnotherCopyRemovedAfterTheListIsNotFound) {
+  add_brand("ACME", {model("W8", 30, 0.4f, 100), model("W10", 25, 0.35f, 150), model("W12", 20, 0.3f, 200)});
+  // W12 goes while its number is typed; its record stays in the file after the new end.
+  bool deleted = false;
+  platform.files().set_fault_hook([&](FileOp op, const std::filesystem::path& path) {
+    if (!deleted && op == FileOp::open && path.filename() == "FILE1" && text(5, 6, 3) == "W12") {
+      deleted = true;
+      disk.delete_model("FILE1", 3);
+    }
+    return 0;
+  });
+  design.fs = 41;
+  platform.type("1\r3\r");
+  EXPECT_FALSE(from_data_disk());
+  EXPECT_TRUE(deleted);
+  EXPECT_EQ(text(4, 1, 44), "    ********* MODEL FILE NOT FOUND *********");
+  EXPECT_EQ(row23(), "Press ENTER to continue.");
+  EXPECT_EQ(design.fs, 41);
+}
+
 TEST_F(DriverSelection, FailuresAskToTryAgain) {
   std::filesystem::remove(dir / "DRIVERS/BRAND.DAT");
   const GraphicsImage before = g().image();

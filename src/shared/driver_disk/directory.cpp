@@ -1,17 +1,15 @@
 // The brand directory BRAND.DAT: header record, then one entry per brand.
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 #include "shared/driver_disk/driver_disk.h"
 #include "shared/driver_disk/find_stored.h"
+#include "shared/driver_disk/stored_records.h"
 #include "shared/number_format.h"
 
 namespace vela::driver_disk {
 
-namespace {
-
-DirectoryHeader parse_header(const RecordFile& file) {
+DirectoryHeader detail::parse_header(const RecordFile& file) {
   std::string record = file.read(1);
   DirectoryHeader h;
   h.count_text = record.substr(0, name_width);
@@ -22,9 +20,14 @@ DirectoryHeader parse_header(const RecordFile& file) {
   return h;
 }
 
-BrandEntry parse_entry(const std::string& record) {
+BrandEntry detail::parse_entry(const std::string& record) {
   return {record.substr(0, name_width), record.substr(name_width, file_name_width)};
 }
+
+namespace {
+
+using detail::parse_entry;
+using detail::parse_header;
 
 // The entry (1 up) among the first n whose name, or whose model file name,
 // equals `wanted` byte for byte; 0 when none does.
@@ -62,7 +65,8 @@ void DriverDisk::require_directory() const { fs_.require_file(full_name(brand_fi
 
 RecordFile DriverDisk::open_directory(LockMode lock) {
   require_directory();
-  return RecordFile(fs_, full_name(brand_file), brand_record_length, lock);
+  settle(lock);
+  return RecordFile(fs_, full_name(brand_file), brand_record_length, lock, {}, Missing::fail);
 }
 
 DirectoryHeader DriverDisk::read_directory_header() {
@@ -96,11 +100,8 @@ std::vector<BrandEntry> DriverDisk::read_brands() {
 }
 
 long DriverDisk::find_brand(std::string_view name20) {
-  std::string wanted = fill(name20, name_width);
-  std::vector<BrandEntry> brands = read_brands();
-  for (std::size_t i = 0; i < brands.size(); ++i)
-    if (brands[i].brand_name == wanted) return static_cast<long>(i) + 1;
-  return 0;
+  RecordFile file = open_directory(LockMode::shared);
+  return find_entry(file, parse_header(file).brand_count, fill(name20, name_width), false);
 }
 
 long DriverDisk::next_file_number() {
@@ -141,57 +142,42 @@ Change DriverDisk::rename_brand(std::string_view model_file_name, std::string_vi
 }
 
 Change DriverDisk::delete_brand(std::string_view model_file_name) {
-  {
-    RecordFile file = open_directory(LockMode::exclusive);
-    DirectoryHeader h = parse_header(file);
-    long k = find_entry(file, h.brand_count, fill(model_file_name, file_name_width), true);
-    if (k == 0) return Change::gone;
-    remove_entry(file, h, k);
-  }
+  RecordFile file = open_directory(LockMode::exclusive);
+  DirectoryHeader h = parse_header(file);
+  long k = find_entry(file, h.brand_count, fill(model_file_name, file_name_width), true);
+  if (k == 0) return Change::gone;
+  remove_entry(file, h, k);
+  // Still under the directory's lock, which a store's removal of files no
+  // entry names waits for.
   remove_model_file(model_file_name);
   return Change::done;
 }
 
-std::vector<std::string> DriverDisk::add_brands(const std::vector<BrandToAdd>& brands, NewFileWriter& files) {
-  RecordFile file = open_directory(LockMode::exclusive);
-  DirectoryHeader h = parse_header(file);
-  std::unordered_set<std::string> held;
-  std::string stored = file.read_stored(2, h.brand_count);
-  for (std::size_t offset = 0; offset < stored.size(); offset += brand_record_length)
-    held.insert(fill(stored.substr(offset, name_width), name_width));
-  long file_number = next_number(file, h) - 1;
-  std::vector<std::string> left_out;
-  std::vector<NewFileWriter::Ticket> model_files;  // of the brands written, in order
-  std::vector<std::string> file_names;
-  std::string entries;
-  for (const BrandToAdd& brand : brands) {
-    std::string name = fill(brand.name, name_width);
-    if (!held.insert(name).second) {
-      left_out.push_back(name);
-      continue;
-    }
-    file_names.push_back(model_file_name_for(++file_number));
-    entries += name + fill(file_names.back(), file_name_width);
-    model_files.push_back(brand.model_file ? *brand.model_file : files.write(encode_model_file(brand.models)));
+std::filesystem::path DriverDisk::folder() const { return fs_.resolve(full_name(brand_file)).parent_path(); }
+
+void DriverDisk::settle(LockMode lock) {
+  try {
+    std::filesystem::path dir = folder();
+    if (!NewFileWriter::pending(dir)) return;
+    FolderLock one_store(fs_, FolderLock::HostFolder{dir}, LockMode::exclusive);
+    RecordFile directory(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive, {}, Missing::fail);
+    NewFileWriter::finish_pending(fs_, dir);
+  } catch (const Error&) {
+    // A reader reads the disk as it stands; a change must not go on.
+    if (lock == LockMode::exclusive) throw;
   }
-  if (entries.empty()) return left_out;
-  // The model files on the disk first: an entry never names a file that is
-  // not there. Their names found in the folder with one read of it.
-  std::vector<std::filesystem::path> targets = fs_.resolve_names(location_, file_names);
-  for (std::size_t j = 0; j < targets.size(); ++j) {
-    if (targets[j].parent_path() != files.folder()) throw Error(code::path_not_found, targets[j].string());
-    files.name(model_files[j], targets[j]);
-  }
-  files.sync_names();
-  long added = static_cast<long>(entries.size() / brand_record_length);
-  file.write_records(h.brand_count + 2, entries);
-  file.write(1, encode_directory_header(number_text(static_cast<double>(h.brand_count + added)),
-                                        std::to_string(file_number)));
-  files.keep();
-  return left_out;
 }
 
-std::filesystem::path DriverDisk::model_folder() const { return fs_.resolve_names(location_, {"FILE1"}).at(0).parent_path(); }
+std::optional<ChosenBrand> DriverDisk::choose(const BrandEntry& entry) {
+  RecordFile file = open_directory(LockMode::shared);
+  DirectoryHeader h = parse_header(file);
+  long k = find_entry(file, h.brand_count, fill(entry.model_file_name, file_name_width), true);
+  if (k == 0 || parse_entry(file.read(k + 1)).brand_name != fill(entry.brand_name, name_width)) return std::nullopt;
+  std::string file_name = entry.file_name();
+  check_model_file_name(file_name);
+  auto held = std::make_shared<const HeldFile>(fs_, full_name(file_name));
+  return ChosenBrand(fill(entry.brand_name, name_width), file_name, std::move(held));
+}
 
 void DriverDisk::initialise_directory() {
   RecordFile file(fs_, full_name(brand_file), brand_record_length, LockMode::exclusive);

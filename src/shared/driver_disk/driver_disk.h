@@ -15,6 +15,7 @@
 // operation that changes what the user chose on an earlier screen checks
 // under the lock that it is still there.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,9 +68,12 @@ bool mbf_holds(double value);
 std::string fill(std::string_view text, std::size_t width);
 // Trailing blanks removed.
 std::string trim_right(std::string_view text);
-// A typed brand name or model number as stored: a to z become A to Z (no
-// other character changes), blank-filled or cut to 20.
+// A typed brand name or model number as stored: letters in upper case (a to
+// z, and the code page's other letters that have a capital there: u umlaut
+// becomes U umlaut; nothing else changes), blank-filled or cut to 20.
 std::string normalized_name(std::string_view typed);
+// The same in place, for a caller that reuses its buffer.
+void normalize_name(std::string& name);
 
 // ---- The model record -------------------------------------------------------
 
@@ -201,14 +205,81 @@ std::string model_file_name_for(long file_number);
 // ---- Access ----------------------------------------------------------------
 
 // The outcome of a change that re-checks under the lock what the user chose:
-// done; refused because another entry already holds the name; or nothing
-// done because the entry is no longer there (another copy removed it).
-enum class Change { done, duplicate, gone };
+// done; refused because another entry already holds the name; nothing done
+// because the entry is no longer there (another copy removed it), or
+// because the chosen brand's model file no longer is its brand's (another
+// copy removed the brand or replaced the disk).
+enum class Change { done, duplicate, gone, brand_gone };
 
 struct NewBrand {
   Change result = Change::done;  // done or duplicate
   std::string file_name;         // "FILE" and the new file number when done
 };
+
+// A brand as a user chose it from the directory: the names of its entry,
+// and its model file held open, so that a later change can tell whether the
+// file at that name is still the one chosen (a disk replaced meanwhile
+// gives the name to another brand's file).
+class ChosenBrand {
+ public:
+  ChosenBrand(std::string brand_name, std::string file_name, std::shared_ptr<const HeldFile> file)
+      : brand_name_(std::move(brand_name)), file_name_(std::move(file_name)), file_(std::move(file)) {}
+  const std::string& brand_name() const { return brand_name_; }  // 20 bytes
+  const std::string& file_name() const { return file_name_; }    // trimmed
+  const FileIdentity& identity() const { return file_->identity(); }
+  unsigned permissions() const { return file_->permissions(); }
+
+ private:
+  std::string brand_name_;
+  std::string file_name_;
+  std::shared_ptr<const HeldFile> file_;
+};
+
+// Models for a brand the directory holds: new ones, and ones that take the
+// place of the brand's models of the same numbers.
+struct BrandAdditions {
+  ChosenBrand brand;
+  StoredModels added;
+  StoredModels replacing;
+  // The model file's new bytes, when the writer was given them ahead of the
+  // store (with_models of `checked_bytes`, the whole file as it was read):
+  // used as they are if the file still holds exactly those bytes.
+  std::optional<NewFileWriter::Ticket> model_file;
+  std::string checked_bytes;
+};
+// A brand to create with its models.
+struct BrandToAdd {
+  std::string name;  // 20 bytes
+  StoredModels models;
+  // Its model file, when the writer was given it (encode_model_file of
+  // these very models) ahead of the store.
+  std::optional<NewFileWriter::Ticket> model_file;
+};
+// What a store did. When a chosen brand is no longer what was chosen,
+// nothing was written and `gone_brand` names it. Otherwise everything was,
+// except what another copy changed meanwhile (`held`).
+struct StoreOutcome {
+  std::optional<std::string> gone_brand;  // 20 bytes
+  long added = 0;
+  long replaced = 0;
+  long brands_created = 0;
+  enum class Held { added_meanwhile, removed_meanwhile, brand_created_meanwhile };
+  struct HeldBack {
+    Held why;
+    std::string brand;  // 20 bytes
+    std::string model;  // 20 bytes; empty for a brand
+    long models = 0;    // of a brand
+  };
+  std::vector<HeldBack> held;
+};
+
+// The bytes of a whole model file with `additions.replacing` written over
+// its models of the same numbers and `additions.added` appended after its
+// count, the count raised and the bytes after the new end kept. What cannot
+// be done (a number to replace that the file lacks, one to add that it
+// holds) is left out and listed in out.held; the models stored are counted
+// in out.added and out.replaced.
+std::string with_models(std::string bytes, const BrandAdditions& additions, StoreOutcome& out);
 
 // The driver data disk at a location prefix ("", "A:", "DRIVERS\", ...).
 // Every name given to a model-file operation is checked first and may be
@@ -244,22 +315,8 @@ class DriverDisk {
   // already there; otherwise its model file is created with the next file
   // number, then the entry and the header are written.
   NewBrand add_brand(std::string_view name20);
-  // Adds brands with their models under one lock of the directory, as
-  // add_brand adds one: each brand's model file is created holding its
-  // models (written by `files`, whose folder is model_folder(); a file it
-  // already has under way is used as it is), then all the entries are
-  // written, then the header. A brand whose name the directory already
-  // holds is left out; the names left out are returned.
-  struct BrandToAdd {
-    std::string name;  // 20 bytes
-    StoredModels models;
-    // Its model file, when `files` was given it (encode_model_file of these
-    // very models) ahead of the naming.
-    std::optional<NewFileWriter::Ticket> model_file;
-  };
-  std::vector<std::string> add_brands(const std::vector<BrandToAdd>& brands, NewFileWriter& files);
-  // The host folder that holds the disk's files.
-  std::filesystem::path model_folder() const;
+  // The folder that holds the disk's files (that of BRAND.DAT).
+  std::filesystem::path folder() const;
   // Renames the brand whose model file is `model_file_name` (the one entry
   // that names it, wherever it now stands).
   Change rename_brand(std::string_view model_file_name, std::string_view name20);
@@ -284,10 +341,6 @@ class DriverDisk {
   // Appends a model as record n + 2, then writes the header with n + 1;
   // refused (duplicate) when a model of the file has the same number.
   Change append_model(std::string_view file_name, const ModelRecord& record);
-  // Appends models under one lock as records n + 2 on, written together,
-  // then the header with the new count. A model whose number the file
-  // already holds is left out; the numbers left out are returned.
-  std::vector<std::string> append_models(std::string_view file_name, const StoredModels& models);
   // Removes model k of n as delete_brand_entry does.
   void delete_model(std::string_view file_name, long k);
   // Writes `record` over the model that held `stored_number` when the user
@@ -300,9 +353,48 @@ class DriverDisk {
   // update_model finds it.
   Change delete_model(std::string_view file_name, long k, std::string_view stored_number);
 
+  // The brand of a directory entry read earlier, as it stands now: nothing
+  // when the directory no longer names its model file under its name.
+  // Fails with 53 when the model file is missing.
+  std::optional<ChosenBrand> choose(const BrandEntry& entry);
+  // The changes of a model screen to a chosen brand: as the changes by file
+  // name above, but each first checks, under the locks, that the directory
+  // still names the brand's model file under its name and that the file is
+  // the one chosen; otherwise nothing is written and the result is
+  // brand_gone.
+  Change append_model(const ChosenBrand& brand, const ModelRecord& record);
+  Change update_model(const ChosenBrand& brand, long k, std::string_view stored_number,
+                      const ModelRecord& record);
+  Change delete_model(const ChosenBrand& brand, long k, std::string_view stored_number);
+
+  // Many models stored as one change (an import). Under the lock of the
+  // disk's folder (one store at a time) and the directory's, it first
+  // finishes or removes what an earlier store left: a journal, temporaries
+  // no running store holds, and model files that no entry names whose
+  // numbers are above every number the directory uses (those a killed store
+  // put there before it could name them). Then each chosen brand is checked
+  // as the chosen-brand changes check it; each changed model file is
+  // written whole as a new file (models replaced by their numbers, new ones
+  // appended after the count), and so is the directory when brands are
+  // created (entries and count, with the next file numbers); a model or
+  // brand another copy added meanwhile under the same name is held back.
+  // All the files are then put in place as one change by `files` (whose
+  // folder is folder()): the new brands' model files first, the directory
+  // last. A failure leaves the disk's files as they were.
+  StoreOutcome store(const std::vector<BrandAdditions>& existing, const std::vector<BrandToAdd>& new_brands,
+                     NewFileWriter& files);
+
  private:
+  friend class TablePages;
   RecordFile open_directory(LockMode lock);
   RecordFile open_models(std::string_view file_name, LockMode lock);
+  // Finishes what an import killed while putting its files in place left
+  // (a journal), before the disk is used. A reader goes on when that fails.
+  void settle(LockMode lock);
+  // A change to a chosen brand's model file, under the locks and checks of
+  // the chosen-brand changes.
+  template <class ChangeFn>
+  Change change_chosen(const ChosenBrand& brand, ChangeFn&& change);
 
   FileSystem& fs_;
   std::string location_;
@@ -313,8 +405,9 @@ class DriverDisk {
 // fast way through a brand's models.
 class ModelFile {
  public:
-  // Requires the file (53) after checking its name (64).
-  ModelFile(DriverDisk& disk, std::string_view file_name);
+  // Requires the file (53) after checking its name (64). `whole` reads the
+  // bytes after the counted records too.
+  ModelFile(DriverDisk& disk, std::string_view file_name, bool whole = false);
   long count() const { return count_; }
   // Model k, 1 to count().
   ModelRecord record(long k) const;
@@ -327,9 +420,54 @@ class ModelFile {
   // The bytes of model k's record as the file holds them (fewer than 154
   // when the file ends inside it).
   std::string_view stored(long k) const;
+  // The file that was read, and its bytes as read.
+  const FileIdentity& identity() const { return identity_; }
+  const std::string& bytes() const { return bytes_; }
 
  private:
   std::string bytes_;
+  long count_ = 0;
+  FileIdentity identity_;
+};
+
+// ---- Tables read a page at a time ----------------------------------------------
+
+// The brand entries of BRAND.DAT or the models of a model file as a list
+// shows them, a page at a time. Every read opens the file under a shared
+// lock, reads its count again with the records, and gives nothing past that
+// count or past the count the table had when it was opened: a list costs
+// the memory of one page whatever the size of the table, and a table that
+// another copy has shortened meanwhile never shows a record past its new
+// end (where a deletion leaves the record that was last).
+class TablePages {
+ public:
+  // The brand directory (53 when BRAND.DAT is missing).
+  static TablePages brands(DriverDisk& disk);
+  // A brand's models (64 for a bad file name, 53 when the file is missing).
+  static TablePages models(DriverDisk& disk, std::string_view file_name);
+
+  // The count when the table was opened.
+  long count() const { return count_; }
+  // The stored 20-byte names (brand names or model numbers) of entries
+  // first to first + n - 1, as far as the counts reach.
+  std::vector<std::string> names(long first, long n) const;
+  // Entry k of a brand table and model k of a model table, as stored;
+  // nothing when the counts no longer reach it.
+  std::optional<BrandEntry> brand(long k) const;
+  std::optional<ModelRecord> model(long k) const;
+
+ private:
+  TablePages(DriverDisk& disk, std::string file_name, bool models);
+  RecordFile open() const;
+  // The count an open file holds now.
+  long count_of(const RecordFile& file) const;
+  // Records first + 1 to first + n (entries first to first + n - 1) as far
+  // as the counts reach.
+  std::string read(long first, long n) const;
+
+  DriverDisk* disk_;
+  std::string file_name_;  // on the disk, without a location
+  bool models_;
   long count_ = 0;
 };
 

@@ -1,10 +1,17 @@
 // The model files: record 1 holds the count, records 2 on the models.
 #include "shared/driver_disk/driver_disk.h"
 #include "shared/driver_disk/find_stored.h"
-
-#include <unordered_set>
+#include "shared/driver_disk/stored_records.h"
 
 namespace vela::driver_disk {
+
+long detail::count_of(const RecordFile& file) {
+  std::string header = file.read_stored(1, 1);
+  float stored = header.size() >= 24 ? mbf_value(std::string_view(header).substr(20, 4)) : 0.0f;
+  long count = bounded_count(static_cast<double>(stored), file.record_count() - 1);
+  require_countable(count, model_record_length);
+  return count;
+}
 
 namespace {
 
@@ -17,14 +24,7 @@ std::string_view stored_record(std::string_view bytes, long r) {
   return bytes.substr(offset, record_size);
 }
 
-// The count of a model file: the header's value bounded by the records held.
-long count_of(const RecordFile& file) {
-  std::string header = file.read_stored(1, 1);
-  float stored = header.size() >= 24 ? mbf_value(std::string_view(header).substr(20, 4)) : 0.0f;
-  long count = bounded_count(static_cast<double>(stored), file.record_count() - 1);
-  require_countable(count, model_record_length);
-  return count;
-}
+using detail::count_of;
 
 // Where the model the user chose as model k of n stands now: k while it
 // still holds the number it held then, else wherever that number is; 0
@@ -41,11 +41,38 @@ void remove_record(RecordFile& file, long n, long k) {
   file.write(1, encode_model_header(n - 1));
 }
 
+// The changes of the model screens to an open, locked model file.
+Change append_to(RecordFile& file, const ModelRecord& record) {
+  long n = count_of(file);
+  if (find_stored(file, 2, n, 0, fill(record.model_number, name_width)) != 0) return Change::duplicate;
+  file.write(n + 2, encode_model(record));
+  file.write(1, encode_model_header(n + 1));
+  return Change::done;
+}
+
+Change update_in(RecordFile& file, long k, std::string_view stored_number, const ModelRecord& record) {
+  long n = count_of(file);
+  long at = locate(file, n, k, stored_number);
+  if (at == 0) return Change::gone;
+  if (find_stored(file, 2, n, 0, fill(record.model_number, name_width), at) != 0) return Change::duplicate;
+  file.write(at + 1, encode_model(record));
+  return Change::done;
+}
+
+Change delete_from(RecordFile& file, long k, std::string_view stored_number) {
+  long n = count_of(file);
+  long at = locate(file, n, k, stored_number);
+  if (at == 0) return Change::gone;
+  remove_record(file, n, at);
+  return Change::done;
+}
+
 }  // namespace
 
 RecordFile DriverDisk::open_models(std::string_view file_name, LockMode lock) {
   require_model_file(file_name);
-  return RecordFile(fs_, full_name(trim_right(file_name)), model_record_length, lock, model_padding());
+  return RecordFile(fs_, full_name(trim_right(file_name)), model_record_length, lock, model_padding(),
+                    Missing::fail);
 }
 
 void DriverDisk::require_model_file(std::string_view file_name) const {
@@ -60,7 +87,7 @@ long DriverDisk::read_model_header(std::string_view file_name) {
 void DriverDisk::write_model_header(std::string_view file_name, long model_count) {
   check_model_file_name(file_name);
   RecordFile file(fs_, full_name(trim_right(file_name)), model_record_length, LockMode::exclusive,
-                  model_padding());
+                  model_padding(), Missing::fail);
   file.write(1, encode_model_header(model_count));
 }
 
@@ -89,35 +116,7 @@ long DriverDisk::find_model(std::string_view file_name, std::string_view number2
 
 Change DriverDisk::append_model(std::string_view file_name, const ModelRecord& record) {
   RecordFile file = open_models(file_name, LockMode::exclusive);
-  long n = count_of(file);
-  if (find_stored(file, 2, n, 0, fill(record.model_number, name_width)) != 0) return Change::duplicate;
-  file.write(n + 2, encode_model(record));
-  file.write(1, encode_model_header(n + 1));
-  return Change::done;
-}
-
-std::vector<std::string> DriverDisk::append_models(std::string_view file_name, const StoredModels& models) {
-  RecordFile file = open_models(file_name, LockMode::exclusive);
-  long n = count_of(file);
-  std::unordered_set<std::string> held;
-  std::string stored = file.read_stored(2, n);
-  for (std::size_t offset = 0; offset < stored.size(); offset += record_size)
-    held.insert(fill(stored.substr(offset, name_width), name_width));
-  std::vector<std::string> left_out;
-  std::string bytes;
-  bytes.reserve(models.bytes().size());
-  for (std::size_t i = 0; i < models.count(); ++i) {
-    std::string number(models.number(i));
-    if (!held.insert(number).second) {
-      left_out.push_back(number);
-      continue;
-    }
-    bytes += models.record(i);
-  }
-  if (bytes.empty()) return left_out;
-  file.write_records(n + 2, bytes);
-  file.write(1, encode_model_header(n + static_cast<long>(bytes.size() / record_size)));
-  return left_out;
+  return append_to(file, record);
 }
 
 void DriverDisk::delete_model(std::string_view file_name, long k) {
@@ -128,29 +127,49 @@ void DriverDisk::delete_model(std::string_view file_name, long k) {
 Change DriverDisk::update_model(std::string_view file_name, long k, std::string_view stored_number,
                                 const ModelRecord& record) {
   RecordFile file = open_models(file_name, LockMode::exclusive);
-  long n = count_of(file);
-  long at = locate(file, n, k, stored_number);
-  if (at == 0) return Change::gone;
-  if (find_stored(file, 2, n, 0, fill(record.model_number, name_width), at) != 0) return Change::duplicate;
-  file.write(at + 1, encode_model(record));
-  return Change::done;
+  return update_in(file, k, stored_number, record);
 }
 
 Change DriverDisk::delete_model(std::string_view file_name, long k, std::string_view stored_number) {
   RecordFile file = open_models(file_name, LockMode::exclusive);
-  long n = count_of(file);
-  long at = locate(file, n, k, stored_number);
-  if (at == 0) return Change::gone;
-  remove_record(file, n, at);
-  return Change::done;
+  return delete_from(file, k, stored_number);
 }
 
-ModelFile::ModelFile(DriverDisk& disk, std::string_view file_name) {
+template <class ChangeFn>
+Change DriverDisk::change_chosen(const ChosenBrand& brand, ChangeFn&& change) {
+  // The directory stays locked for reading, so that no brand changes
+  // until the model file is written.
+  RecordFile directory = open_directory(LockMode::shared);
+  DirectoryHeader h = detail::parse_header(directory);
+  long k = find_stored(directory, 2, h.brand_count, name_width, fill(brand.file_name(), file_name_width));
+  if (k == 0 || directory.read(k + 1).substr(0, name_width) != brand.brand_name()) return Change::brand_gone;
+  require_model_file(brand.file_name());
+  RecordFile file(fs_, full_name(brand.file_name()), model_record_length, LockMode::exclusive, model_padding(),
+                  Missing::fail);
+  if (file.identity() != brand.identity()) return Change::brand_gone;
+  return change(file);
+}
+
+Change DriverDisk::append_model(const ChosenBrand& brand, const ModelRecord& record) {
+  return change_chosen(brand, [&](RecordFile& file) { return append_to(file, record); });
+}
+
+Change DriverDisk::update_model(const ChosenBrand& brand, long k, std::string_view stored_number,
+                                const ModelRecord& record) {
+  return change_chosen(brand, [&](RecordFile& file) { return update_in(file, k, stored_number, record); });
+}
+
+Change DriverDisk::delete_model(const ChosenBrand& brand, long k, std::string_view stored_number) {
+  return change_chosen(brand, [&](RecordFile& file) { return delete_from(file, k, stored_number); });
+}
+
+ModelFile::ModelFile(DriverDisk& disk, std::string_view file_name, bool whole) {
   disk.require_model_file(file_name);
   RecordFile file(disk.files(), disk.full_name(trim_right(file_name)), model_record_length, LockMode::shared,
-                  model_padding());
+                  model_padding(), Missing::fail);
   count_ = count_of(file);
-  bytes_ = file.read_stored(1, count_ + 1);
+  bytes_ = file.read_stored(1, whole ? file.record_count() : count_ + 1);
+  identity_ = file.identity();
 }
 
 ModelRecord ModelFile::record(long k) const {

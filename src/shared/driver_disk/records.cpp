@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/cp437.h"
 #include "shared/driver_disk/driver_disk.h"
 #include "shared/driver_disk/find_stored.h"
 #include "shared/number_format.h"
@@ -24,10 +25,14 @@ std::string trim_right(std::string_view text) {
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
+void normalize_name(std::string& name) {
+  name.resize(name_width, ' ');
+  for (char& c : name) c = static_cast<char>(cp437::upper(static_cast<std::uint8_t>(c)));
+}
+
 std::string normalized_name(std::string_view typed) {
-  std::string out = fill(typed, name_width);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  std::string out(typed.substr(0, name_width));
+  normalize_name(out);
   return out;
 }
 
