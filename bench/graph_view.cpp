@@ -7,11 +7,9 @@
 // prompt (--no-blink leaves it out, to count what a move alone sends).
 // Keys: right and left move the line one pixel column, F2 and F1 one step of
 // the graph's frequencies (as the read-out moves); t shows a full text screen
-// until the next key; s writes the screen's image to graph_view.img in the
-// current directory; Escape or q ends.
+// until the next key; Escape or q ends.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include "platform/keys.h"
@@ -100,10 +98,6 @@ void run(vela::Platform& p, bool blink) {
     if (k == vela::key::f2 || k == vela::key::f1) {
       index = std::clamp(index + (k == vela::key::f2 ? 1 : -1), 1, 133);
       step = column_of(frequency(index)) - x;
-    }
-    if (k == 's') {
-      std::ofstream("graph_view.img", std::ios::binary)
-          .write(reinterpret_cast<const char*>(g.image().data()), g.image().size());
     }
     if (k == 't') {
       vela::GraphicsImage image = g.image();

@@ -1,4 +1,4 @@
-// vela graph FILE [--png OUT.png [--scale N]]: a saved graph image file as
+// vela graph FILE [--png OUT.png [--scale N] [--square]]: a saved graph image file as
 // a PNG picture, or on this terminal.
 #include <iostream>
 
@@ -19,17 +19,20 @@ namespace {
 constexpr OptionSpec graph_options[] = {
     {"png", "OUT.png", "write the graph as a PNG picture instead of showing it (- for standard output)"},
     {"output", "OUT.png", "the same as --png", 'o'},
-    {"scale", "N", "with --png: each screen pixel as N x N pixels, 1 to 8 (default 1)"},
+    {"scale", "N", "with --png: the picture N times as wide and as high, 1 to 8 (default 1)"},
+    {"square", "", "with --png: square pixels, 640 x 200 (default: the screen's 4:3, 640 x 480)"},
 };
 constexpr Operands graph_operands{"graph", 1, 1, "name one graph image file"};
 
 const char* const help_text =
-    "usage: vela graph FILE [--png OUT.png [--scale N]]\n"
+    "usage: vela graph FILE [--png OUT.png [--scale N] [--square]]\n"
     "\n"
     "FILE is a graph image file of the suite: a saved graph (.GSR, .GVR, .GSD,\n"
-    "GVD) or TEMP.GPH. With --png (or -o) the 640 x 200 picture is written to\n"
-    "OUT.png (white on black), or to standard output for -; without it the\n"
-    "graph is shown on this terminal until Escape, Enter or q is pressed.\n"
+    "GVD) or TEMP.GPH. With --png (or -o) the picture is written to OUT.png\n"
+    "(white on black), or to standard output for -, in the proportions of the\n"
+    "screen it was made for: its 640 x 200 pixels as 640 x 480, each row\n"
+    "repeated evenly; without it the graph is shown on this terminal until\n"
+    "Escape, Enter or q is pressed.\n"
     "\n";
 
 // Graph image files are 16391 bytes; a reader ignores what follows the image
@@ -52,6 +55,8 @@ int run_graph(const Context& c) {
       usage_failure("--scale " + *text + ": out of range, a whole number from 1 to " + std::to_string(max_png_scale));
     scale = static_cast<int>(s);
   }
+  if (o.has("square") && !picture) usage_failure("graph: --square goes with --png");
+  const PixelShape shape = o.has("square") ? PixelShape::square : PixelShape::screen;
   const std::string& file = o.operands[0];
   GraphicsScreen screen;
   try {
@@ -63,7 +68,7 @@ int run_graph(const Context& c) {
     file_failure(error_text(file, e));
   }
   if (picture) {
-    write_output(c.out, *picture, png_bytes(screen.image(), scale));
+    write_output(c.out, *picture, png_bytes(screen.image(), scale, shape));
     return status_ok;
   }
   return show_on_terminal({screen.image()});

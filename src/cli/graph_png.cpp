@@ -60,12 +60,12 @@ std::string encode(int width, int height, int bit_depth, int color_type, std::ve
 
 }  // namespace
 
-std::string png_bytes(const GraphicsImage& image, int scale) {
+std::string png_bytes(const GraphicsImage& image, int scale, PixelShape shape) {
   if (scale < 1 || scale > max_png_scale) throw std::invalid_argument("PNG scale out of range");
   const int width = graphics_width * scale;
-  const int height = graphics_height * scale;
+  const int height = (shape == PixelShape::square ? graphics_height : screen_picture_height) * scale;
   const std::size_t row_bytes = static_cast<std::size_t>(width + 7) / 8;
-  // One row per screen row, used `scale` times.
+  // One row per screen row, each used for the picture rows that fall on it.
   std::vector<std::vector<png_byte>> rows(graphics_height, std::vector<png_byte>(row_bytes, 0));
   for (int y = 0; y < graphics_height; ++y)
     for (int x = 0; x < graphics_width; ++x) {
@@ -77,7 +77,9 @@ std::string png_bytes(const GraphicsImage& image, int scale) {
       }
     }
   std::vector<png_bytep> row_pointers(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) row_pointers[static_cast<std::size_t>(y)] = rows[static_cast<std::size_t>(y / scale)].data();
+  for (int y = 0; y < height; ++y)
+    row_pointers[static_cast<std::size_t>(y)] =
+        rows[static_cast<std::size_t>(static_cast<long>(y) * graphics_height / height)].data();
   return encode(width, height, 1, PNG_COLOR_TYPE_GRAY, row_pointers, false);
 }
 
@@ -104,7 +106,7 @@ namespace {
 
 }  // namespace
 
-std::string png_bytes(const GraphicsImage&, int) { no_png(); }
+std::string png_bytes(const GraphicsImage&, int, PixelShape) { no_png(); }
 
 std::string png_rgb_bytes(int, int, std::span<const std::uint8_t>) { no_png(); }
 

@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "platform/keys.h"
 #include "platform/program_main.h"
+#include "shared/graph_image.h"
 
 namespace vela::cli {
 
@@ -13,14 +14,14 @@ namespace {
 void show(Platform& p, const std::vector<GraphicsImage>& shown) {
   std::size_t at = 0;
   p.select_graphics_mode();
-  p.graphics().load_image(shown[at]);
+  show_graph_image(p.graphics(), shown[at]);
   for (;;) {
     const int k = p.poll_key(1000);
     if (k == key::escape || k == key::enter || k == 'q' || k == 'Q') return;
     std::size_t next = at;
     if (k == key::right || k == key::space) next = (at + 1) % shown.size();
     if (k == key::left) next = (at + shown.size() - 1) % shown.size();
-    if (next != at) p.graphics().load_image(shown[at = next]);
+    if (next != at) show_graph_image(p.graphics(), shown[at = next]);
   }
 }
 

@@ -136,7 +136,10 @@ class TerminalPlatform final : public Platform {
     shown_.fill(Cell{0, 255, 255});
   }
 
-  ~TerminalPlatform() override { restore_terminal(); }
+  ~TerminalPlatform() override {
+    graphics_view_.leave(STDOUT_FILENO);
+    restore_terminal();
+  }
 
   // A key already waiting is taken before anything is drawn, so that keys
   // typed (or repeated) faster than the terminal shows them are all taken
@@ -235,7 +238,7 @@ class TerminalPlatform final : public Platform {
       shown_graphics_ = graphics_mode();
       shown_.fill(Cell{0, 255, 255});
       shown_version_ = ~0ULL;
-      graphics_view_.forget();
+      graphics_view_.leave(STDOUT_FILENO);
       werase(stdscr);
       clearok(curscr, TRUE);
     }
@@ -283,6 +286,7 @@ class TerminalPlatform final : public Platform {
   [[noreturn]] void start_program(std::string_view name) override {
     std::filesystem::path path = program_path(name);
     update_terminal(Update::now);
+    graphics_view_.leave(STDOUT_FILENO);
     take_last_answer();
     reset_shell_mode();
     std::fflush(stdout);
