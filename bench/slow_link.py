@@ -15,7 +15,7 @@ was. A program that draws every key queues its drawing behind the link;
 one that draws only where the keys have led stops soon after the release.
 
 Usage: bench/slow_link.py BUILD_DIR [RATE] [HOLD] [KEYS_PER_S] [FORMS]
-       (defaults: 16384 bytes/s, 15 s, 30 keys/s, "text,sixel")
+       (defaults: 16384 bytes/s, 15 s, 30 keys/s, "text,sixel"; FORMS may name kitty too)
 """
 import os
 import select
