@@ -39,10 +39,10 @@ run: programs
 test: test-deps build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Every optional output of vela built in (a missing library stops the build);
+# The charts of vela built in (a missing cairo stops the build);
 # scripts/check-deb.sh tries the package on this machine.
 deb: deb-deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELA_PNG=ON -DVELA_CAIRO=ON >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELA_CAIRO=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@rm -f $(BUILD)/vela_*.deb
 	@cd $(BUILD) && cpack -G DEB

@@ -6,8 +6,6 @@
 // rounded down: 3, 2, 3, 2, 2 times). Square pixels give 640 x 200. A scale
 // N multiplies both sides (at 4:3 the rows are spread the same way over the
 // N times as many).
-#include <cstdint>
-#include <span>
 #include <string>
 
 #include "platform/graphics_screen.h"
@@ -16,24 +14,11 @@ namespace vela::cli {
 
 inline constexpr int max_png_scale = 8;
 
-// Whether libpng was found when the tool was built.
-#ifdef VELA_WITH_PNG
-inline constexpr bool png_output_built = true;
-#else
-inline constexpr bool png_output_built = false;
-#endif
-
 enum class PixelShape { screen, square };
 
 inline constexpr int screen_picture_height = 480;  // the 4:3 picture of a 640-pixel width
 
-// The PNG file's bytes; scale 1 to max_png_scale. Without libpng a Failure
-// (status 1) that says so.
+// The PNG file's bytes; scale 1 to max_png_scale.
 std::string png_bytes(const GraphicsImage& image, int scale, PixelShape shape = PixelShape::screen);
-
-// A picture of 8-bit red, green and blue, row after row from the top, as a
-// PNG file's bytes; compressed for speed rather than the smallest file.
-// Without libpng the same Failure as png_bytes.
-std::string png_rgb_bytes(int width, int height, std::span<const std::uint8_t> rgb);
 
 }  // namespace vela::cli

@@ -236,23 +236,16 @@ TEST(CurvesCharts, PngAndSvgFiles) {
   ProgramDir dir;
   const std::string png = (dir / "four.png").string(), svg = (dir / "two.SVG").string();
   VelaRun r = run_vela(vented({"--png", png, "--plot", "spl,excursion,impedance,port_velocity"}));
-  if (!cli::png_output_built) {
-    // Built with cairo but without libpng: SVG only.
-    EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.starts_with("vela: --png: this vela was built without PNG output")) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(png));
-  } else {
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "");
-    const std::string bytes = dir.read("four.png");
-    ASSERT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
-    auto be32 = [&](std::size_t at) {
-      return (std::uint8_t(bytes[at]) << 24) | (std::uint8_t(bytes[at + 1]) << 16) |
-             (std::uint8_t(bytes[at + 2]) << 8) | std::uint8_t(bytes[at + 3]);
-    };
-    EXPECT_EQ(be32(16), 1520u);  // two charts of 760
-    EXPECT_EQ(be32(20), 924u);   // a heading of 44 and two rows of 440
-  }
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  const std::string bytes = dir.read("four.png");
+  ASSERT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  auto be32 = [&](std::size_t at) {
+    return (std::uint8_t(bytes[at]) << 24) | (std::uint8_t(bytes[at + 1]) << 16) |
+           (std::uint8_t(bytes[at + 2]) << 8) | std::uint8_t(bytes[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 1520u);  // two charts of 760
+  EXPECT_EQ(be32(20), 924u);   // a heading of 44 and two rows of 440
 
   r = run_vela(vented({"--png", svg, "--plot", "spl,group_delay"}));
   ASSERT_EQ(r.status, 0) << r.err;

@@ -1,19 +1,15 @@
-// vela graph FILE --png: the image's pixels in a PNG read back with libpng,
-// or, in a tool built without libpng, the one line that says so.
+// vela graph FILE --png: the image's pixels in a PNG read back with libpng.
 #include <gtest/gtest.h>
 
 #include "cli_fixture.h"
 #include "platform/graphics_screen.h"
 #include "shared/graph_image.h"
 
-#ifdef VELA_WITH_PNG
 #include <png.h>
-#endif
 
 namespace vela::test {
 namespace {
 
-#ifdef VELA_WITH_PNG
 struct Picture {
   png_uint_32 width = 0, height = 0;
   std::vector<png_byte> grey;  // one byte per pixel
@@ -31,7 +27,6 @@ Picture read_png(const std::string& bytes) {
   p.height = image.height;
   return p;
 }
-#endif
 
 class Graph : public ::testing::Test {
  protected:
@@ -49,7 +44,6 @@ class Graph : public ::testing::Test {
   GraphicsScreen screen;
 };
 
-#ifdef VELA_WITH_PNG
 TEST_F(Graph, PngHoldsTheImagesPixelsAtEachScaleSquareOrInTheScreensProportions) {
   // 4:3: 5 image rows become 12 picture rows at scale 1, repeated 3, 2, 3,
   // 2, 2 times, and 24 at scale 2, repeated 5, 5, 5, 5, 4 times.
@@ -86,16 +80,6 @@ TEST_F(Graph, PngHoldsTheImagesPixelsAtEachScaleSquareOrInTheScreensProportions)
     EXPECT_GT(lit, 1000);
   }
 }
-#else
-TEST_F(Graph, PngOutputOfAToolWithoutLibpngSaysSoAndWritesNothing) {
-  VelaRun r = run_vela({"graph", path("BOX1.GVR"), "--png", path("out.png")});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "vela: --png: this vela was built without PNG output (libpng); "
-            "build it with libpng-dev installed\n");
-  EXPECT_FALSE(dir.exists("out.png"));
-}
-#endif
 
 TEST_F(Graph, DamagedFileIsNamedAndNoPictureIsLeft) {
   std::string full = graph_file_contents(screen);
