@@ -12,8 +12,8 @@
 #include <cmath>
 #include <string>
 
+#include "console/line_editor.h"
 #include "platform/keys.h"
-#include "shared/line_editor.h"
 #include "platform/program_main.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <string>
 
+#include "domain/driver_disk.h"
+#include "domain/number_format.h"
 #include "platform/file_system.h"
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/number_format.h"
 
 namespace dd = vela::driver_disk;
 

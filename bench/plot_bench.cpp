@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "console/session.h"
 #include "platform/headless_platform.h"
-#include "shared/session.h"
 #include "system_design/calculation.h"
 #include "system_design/readout.h"
 

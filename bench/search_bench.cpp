@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "domain/configuration.h"
+#include "domain/driver_disk.h"
 #include "driver_files/driver_files.h"
 #include "platform/error.h"
 #include "platform/headless_platform.h"
 #include "platform/keys.h"
-#include "shared/configuration.h"
-#include "shared/driver_disk/driver_disk.h"
 
 namespace {
 

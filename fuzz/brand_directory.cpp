@@ -1,7 +1,7 @@
 // The brand directory BRAND.DAT: reading it (whole and a page at a time),
 // and adding and removing a brand on whatever it holds.
+#include "domain/driver_disk.h"
 #include "fuzz_support.h"
-#include "shared/driver_disk/driver_disk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

@@ -1,6 +1,6 @@
 // The configuration record VELA-DA3 as every program reads it.
+#include "domain/configuration.h"
 #include "fuzz_support.h"
-#include "shared/configuration.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

@@ -5,8 +5,8 @@
 
 #include "cli/csv.h"
 #include "cli/driver_csv.h"
+#include "domain/driver_disk.h"
 #include "fuzz_support.h"
-#include "shared/driver_disk/driver_disk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "domain/driver_disk.h"
 #include "platform/error.h"
 #include "platform/headless_platform.h"
-#include "shared/driver_disk/driver_disk.h"
 
 namespace vela::fuzz {
 

@@ -1,8 +1,8 @@
 // Graph image files: any bytes load or are refused, and a loaded image
 // saved again loads as the same screen, with the same text and axis labels
 // found in it.
+#include "domain/graph_image.h"
 #include "fuzz_support.h"
-#include "shared/graph_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "domain/driver_disk.h"
 #include "fuzz_support.h"
-#include "shared/driver_disk/driver_disk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela::driver_disk;

@@ -1,8 +1,8 @@
 // A model file: reading its models (whole and a page at a time), and
 // appending, changing and deleting a model on whatever it holds. What was
 // there before reads the same after.
+#include "domain/driver_disk.h"
 #include "fuzz_support.h"
-#include "shared/driver_disk/driver_disk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

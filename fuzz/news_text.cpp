@@ -1,7 +1,7 @@
 // The news text VELA-DA5, read item by item as New Information shows it.
+#include "domain/product_record.h"
 #include "fuzz_support.h"
 #include "platform/text_files.h"
-#include "shared/product_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "domain/number_format.h"
 #include "fuzz_support.h"
-#include "shared/number_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

@@ -2,8 +2,8 @@
 // form writes reads back as the same single-precision value.
 #include <cmath>
 
+#include "domain/number_format.h"
 #include "fuzz_support.h"
-#include "shared/number_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

@@ -1,6 +1,6 @@
 // The product identification VELA-DA2.
+#include "domain/product_record.h"
 #include "fuzz_support.h"
-#include "shared/product_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

@@ -1,7 +1,7 @@
 // The search list SORTLIST.DAT and its criteria SORTLIST.INF as the design
 // program reads them; a list read back and saved again reads the same.
+#include "domain/driver_disk.h"
 #include "fuzz_support.h"
-#include "shared/driver_disk/driver_disk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

@@ -2,8 +2,8 @@
 // the line where there is one), a model given is one the record holds, and
 // its .wdr file as the export writes it reads back as the same record.
 #include "cli/wdr.h"
+#include "domain/driver_disk.h"
 #include "fuzz_support.h"
-#include "shared/driver_disk/driver_disk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vela;

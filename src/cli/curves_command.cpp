@@ -5,8 +5,8 @@
 #include <iostream>
 #include <map>
 
-#include "analysis/model.h"
-#include "analysis/summary.h"
+#include "domain/analysis/model.h"
+#include "domain/analysis/summary.h"
 #include "cli/chart.h"
 #include "cli/command_line.h"
 #include "cli/context.h"

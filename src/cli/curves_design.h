@@ -5,7 +5,7 @@
 // the design and its values.
 #include <string>
 
-#include "analysis/design.h"
+#include "domain/analysis/design.h"
 #include "cli/command_line.h"
 
 namespace vela::cli {

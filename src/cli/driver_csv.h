@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 namespace vela::cli {
 

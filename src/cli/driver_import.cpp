@@ -4,7 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/error.h"
-#include "shared/error_screen.h"
+#include "domain/error_message.h"
 
 namespace vela::cli {
 

@@ -21,7 +21,7 @@
 
 #include "cli/driver_csv.h"
 #include "platform/new_file_writer.h"
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 namespace vela::cli {
 

@@ -4,7 +4,7 @@
 
 #include "cli/command_line.h"
 #include "platform/file_system.h"
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 namespace vela::cli {
 

@@ -20,7 +20,7 @@
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/path_files.h"
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 namespace vela::cli {
 

@@ -10,7 +10,7 @@
 #include "cli/terminal_view.h"
 #include "platform/error.h"
 #include "platform/path_files.h"
-#include "shared/graph_image.h"
+#include "domain/graph_image.h"
 
 namespace vela::cli {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 namespace vela::cli {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
-#include "shared/error_screen.h"
+#include "domain/error_message.h"
 
 namespace vela::cli {
 

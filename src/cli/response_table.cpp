@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/error.h"
-#include "shared/error_screen.h"
+#include "domain/error_message.h"
 #include "system_design/graph_axes.h"
 
 namespace vela::cli {

@@ -3,7 +3,7 @@
 #include "cli/command_line.h"
 #include "platform/keys.h"
 #include "platform/program_main.h"
-#include "shared/graph_image.h"
+#include "domain/graph_image.h"
 
 namespace vela::cli {
 

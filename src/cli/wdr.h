@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "cli/driver_csv.h"
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 namespace vela::cli {
 

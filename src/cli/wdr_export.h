@@ -6,7 +6,7 @@
 
 #include "cli/context.h"
 #include "cli/wdr.h"
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 namespace vela::cli {
 

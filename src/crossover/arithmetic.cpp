@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/error.h"
-#include "shared/number_format.h"
+#include "domain/number_format.h"
 
 namespace vela::crossover {
 

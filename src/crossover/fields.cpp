@@ -1,9 +1,9 @@
 #include "crossover/fields.h"
 
 #include "crossover/layout.h"
-#include "shared/number_format.h"
-#include "shared/screen_parts.h"
-#include "shared/session.h"
+#include "domain/number_format.h"
+#include "console/screen_parts.h"
+#include "console/session.h"
 
 namespace vela::crossover {
 

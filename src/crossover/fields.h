@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "shared/field_sequence.h"
-#include "shared/line_editor.h"
+#include "console/field_sequence.h"
+#include "console/line_editor.h"
 
 namespace vela::crossover {
 

@@ -6,9 +6,9 @@
 #include "crossover/layout.h"
 #include "crossover/networks.h"
 #include "crossover/schematic.h"
-#include "shared/form.h"
-#include "shared/number_format.h"
-#include "shared/session.h"
+#include "console/form.h"
+#include "domain/number_format.h"
+#include "console/session.h"
 
 namespace vela::crossover {
 namespace {

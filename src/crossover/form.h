@@ -6,7 +6,7 @@
 
 #include "crossover/layout.h"
 #include "crossover/schematic.h"
-#include "shared/form.h"
+#include "console/form.h"
 
 namespace vela::crossover {
 

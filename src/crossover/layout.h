@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "shared/menu.h"
+#include "console/menu.h"
 
 namespace vela::crossover {
 

@@ -1,7 +1,7 @@
 #include "crossover/schematic.h"
 
-#include "shared/screen_frame.h"
-#include "shared/session.h"
+#include "console/screen_frame.h"
+#include "console/session.h"
 
 namespace vela::crossover {
 namespace {

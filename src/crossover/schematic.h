@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "shared/screen_frame.h"
-#include "shared/screen_parts.h"
+#include "console/screen_frame.h"
+#include "console/screen_parts.h"
 
 namespace vela {
 class Session;

@@ -5,9 +5,9 @@
 #include "driver_files/numbered_list.h"
 #include "driver_files/screen_parts.h"
 #include "driver_files/working_state.h"
-#include "shared/line_editor.h"
-#include "shared/number_format.h"
-#include "shared/screen_frame.h"
+#include "console/line_editor.h"
+#include "domain/number_format.h"
+#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 

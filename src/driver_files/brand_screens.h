@@ -1,6 +1,6 @@
 #pragma once
 // Choices 1 to 4: list, add, rename and delete brands.
-#include "shared/session.h"
+#include "console/session.h"
 
 namespace vela::driver_files {
 

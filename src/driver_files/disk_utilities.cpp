@@ -4,10 +4,10 @@
 
 #include "driver_files/screen_parts.h"
 #include "driver_files/working_state.h"
-#include "shared/data_disk_screens.h"
-#include "shared/field_sequence.h"
-#include "shared/line_editor.h"
-#include "shared/screen_frame.h"
+#include "console/data_disk_screens.h"
+#include "console/field_sequence.h"
+#include "console/line_editor.h"
+#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 

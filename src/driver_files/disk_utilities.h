@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/session.h"
+#include "domain/driver_disk.h"
+#include "console/session.h"
 
 namespace vela::driver_files {
 

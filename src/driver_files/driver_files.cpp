@@ -6,11 +6,11 @@
 #include "driver_files/searches.h"
 #include "driver_files/working_state.h"
 #include "platform/error.h"
-#include "shared/configuration.h"
-#include "shared/error_screen.h"
-#include "shared/menu.h"
-#include "shared/program.h"
-#include "shared/session.h"
+#include "domain/configuration.h"
+#include "console/error_screen.h"
+#include "console/menu.h"
+#include "console/program.h"
+#include "console/session.h"
 
 namespace vela::driver_files {
 namespace {

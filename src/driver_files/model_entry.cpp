@@ -8,8 +8,8 @@
 
 #include "driver_files/model_form.h"
 #include "driver_files/screen_parts.h"
-#include "shared/field_sequence.h"
-#include "shared/number_format.h"
+#include "console/field_sequence.h"
+#include "domain/number_format.h"
 
 namespace vela::driver_files {
 

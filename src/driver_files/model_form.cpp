@@ -4,8 +4,8 @@
 
 #include "driver_files/screen_parts.h"
 #include "driver_files/working_state.h"
-#include "shared/number_format.h"
-#include "shared/screen_frame.h"
+#include "domain/number_format.h"
+#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 

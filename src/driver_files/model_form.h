@@ -3,8 +3,8 @@
 // columns, the comments, with its box lines, inside the list frame.
 #include <string_view>
 
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/session.h"
+#include "domain/driver_disk.h"
+#include "console/session.h"
 
 namespace vela::driver_files {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Choices 5 to 9: list, add, update, delete and page through the models of
 // a brand.
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/session.h"
+#include "domain/driver_disk.h"
+#include "console/session.h"
 
 namespace vela::driver_files {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/numbered_list.h"
-#include "shared/session.h"
+#include "domain/driver_disk.h"
+#include "console/numbered_list.h"
+#include "console/session.h"
 
 namespace vela::driver_files {
 

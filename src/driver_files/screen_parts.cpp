@@ -3,9 +3,9 @@
 #include <string>
 
 #include "driver_files/working_state.h"
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/line_editor.h"
-#include "shared/screen_frame.h"
+#include "domain/driver_disk.h"
+#include "console/line_editor.h"
+#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "shared/screen_parts.h"
-#include "shared/session.h"
+#include "console/screen_parts.h"
+#include "console/session.h"
 
 namespace vela::driver_files {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 namespace vela::driver_files {
 

@@ -10,10 +10,10 @@
 #include "driver_files/searches.h"
 #include "driver_files/working_state.h"
 #include "platform/keys.h"
-#include "shared/field_sequence.h"
-#include "shared/line_editor.h"
-#include "shared/number_format.h"
-#include "shared/screen_frame.h"
+#include "console/field_sequence.h"
+#include "console/line_editor.h"
+#include "domain/number_format.h"
+#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 

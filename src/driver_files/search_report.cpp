@@ -1,6 +1,6 @@
 #include "driver_files/search_report.h"
 
-#include "shared/number_format.h"
+#include "domain/number_format.h"
 
 namespace vela::driver_files {
 

@@ -7,9 +7,9 @@
 #include "driver_files/search_report.h"
 #include "driver_files/working_state.h"
 #include "platform/keys.h"
-#include "shared/line_editor.h"
-#include "shared/number_format.h"
-#include "shared/screen_frame.h"
+#include "console/line_editor.h"
+#include "domain/number_format.h"
+#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 

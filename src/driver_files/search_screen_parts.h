@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "driver_files/search_run.h"
-#include "shared/session.h"
+#include "console/session.h"
 
 namespace vela::driver_files {
 

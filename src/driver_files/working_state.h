@@ -3,8 +3,8 @@
 // data disk of the current configuration.
 #include <string_view>
 
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/session.h"
+#include "domain/driver_disk.h"
+#include "console/session.h"
 
 namespace vela::driver_files {
 

@@ -1,9 +1,9 @@
 // Menu entries 1 and 3: listing and deleting graphs.
 #include "graph_files/graph_list.h"
 #include "graph_files/graph_screens.h"
-#include "shared/line_editor.h"
-#include "shared/screen_frame.h"
-#include "shared/screen_parts.h"
+#include "console/line_editor.h"
+#include "console/screen_frame.h"
+#include "console/screen_parts.h"
 
 namespace vela::graph_files {
 

@@ -1,9 +1,9 @@
 #include "graph_files/graph_list.h"
 
 #include "graph_files/graph_screens.h"
-#include "shared/line_editor.h"
-#include "shared/numbered_list.h"
-#include "shared/screen_frame.h"
+#include "console/line_editor.h"
+#include "console/numbered_list.h"
+#include "console/screen_frame.h"
 
 namespace vela::graph_files {
 

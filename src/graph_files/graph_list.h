@@ -4,7 +4,7 @@
 #include <string>
 
 #include "graph_files/graph_search.h"
-#include "shared/session.h"
+#include "console/session.h"
 
 namespace vela::graph_files {
 

@@ -2,7 +2,7 @@
 // The five entries of the graph file maintenance menu.
 #include <string_view>
 
-#include "shared/session.h"
+#include "console/session.h"
 
 namespace vela::graph_files {
 

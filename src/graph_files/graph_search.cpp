@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/dos_names.h"
-#include "shared/graph_disk.h"
+#include "domain/graph_disk.h"
 
 namespace vela::graph_files {
 

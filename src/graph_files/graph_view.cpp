@@ -1,9 +1,9 @@
 // Menu entry 2: a saved graph on the graphics screen.
 #include "graph_files/graph_list.h"
 #include "graph_files/graph_screens.h"
-#include "shared/configuration.h"
-#include "shared/graph_image.h"
-#include "shared/line_editor.h"
+#include "domain/configuration.h"
+#include "domain/graph_image.h"
+#include "console/line_editor.h"
 
 namespace vela::graph_files {
 

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "platform/error.h"
-#include "shared/configuration.h"
-#include "shared/error_screen.h"
-#include "shared/menu.h"
-#include "shared/program.h"
-#include "shared/screen_frame.h"
-#include "shared/session.h"
+#include "domain/configuration.h"
+#include "console/error_screen.h"
+#include "console/menu.h"
+#include "console/program.h"
+#include "console/screen_frame.h"
+#include "console/session.h"
 
 namespace vela::main_menu {
 namespace {

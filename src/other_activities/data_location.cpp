@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "other_activities/screens.h"
-#include "shared/configuration.h"
-#include "shared/field_sequence.h"
-#include "shared/line_editor.h"
-#include "shared/screen_frame.h"
+#include "domain/configuration.h"
+#include "console/field_sequence.h"
+#include "console/line_editor.h"
+#include "console/screen_frame.h"
 
 namespace vela::other_activities {
 namespace {

@@ -1,5 +1,5 @@
 #include "other_activities/screens.h"
-#include "shared/screen_frame.h"
+#include "console/screen_frame.h"
 
 namespace vela::other_activities {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "other_activities/screens.h"
-#include "shared/configuration.h"
-#include "shared/field_sequence.h"
-#include "shared/number_format.h"
-#include "shared/screen_frame.h"
+#include "domain/configuration.h"
+#include "console/field_sequence.h"
+#include "domain/number_format.h"
+#include "console/screen_frame.h"
 
 namespace vela::other_activities {
 namespace {

@@ -2,7 +2,7 @@
 // The three screens of the other activities menu. Each returns to the menu.
 #include <string_view>
 
-#include "shared/session.h"
+#include "console/session.h"
 
 namespace vela::other_activities {
 

@@ -4,14 +4,14 @@
 #include <string_view>
 #include <utility>
 
-#include "shared/product_record.h"
+#include "domain/product_record.h"
 #include "platform/error.h"
 #include "platform/keys.h"
-#include "shared/configuration.h"
-#include "shared/error_screen.h"
-#include "shared/program.h"
-#include "shared/screen_frame.h"
-#include "shared/session.h"
+#include "domain/configuration.h"
+#include "console/error_screen.h"
+#include "console/program.h"
+#include "console/screen_frame.h"
+#include "console/session.h"
 
 namespace vela::quit {
 namespace {

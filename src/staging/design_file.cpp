@@ -1,6 +1,6 @@
 // VELA-DA4, the design record: no driver yet, every value 0.
 #include "platform/file_system.h"
-#include "shared/design_record.h"
+#include "domain/design_record.h"
 
 namespace vela::staging {
 

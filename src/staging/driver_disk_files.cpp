@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/file_system.h"
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/number_format.h"
+#include "domain/driver_disk.h"
+#include "domain/number_format.h"
 
 namespace vela::staging {
 namespace {

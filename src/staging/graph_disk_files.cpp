@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "platform/headless_platform.h"
-#include "shared/graph_disk.h"
-#include "shared/graph_image.h"
-#include "shared/number_format.h"
-#include "shared/session.h"
+#include "domain/graph_disk.h"
+#include "domain/graph_image.h"
+#include "domain/number_format.h"
+#include "console/session.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_screen.h"
 

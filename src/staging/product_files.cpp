@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "build_version.h"
-#include "shared/product_record.h"
+#include "domain/product_record.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/text_files.h"

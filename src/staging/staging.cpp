@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "platform/file_system.h"
-#include "shared/configuration.h"
+#include "domain/configuration.h"
 #include "staging/supplied_files.h"
 
 namespace vela::staging {

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/keys.h"
-#include "shared/configuration.h"
-#include "shared/screen_frame.h"
-#include "shared/session.h"
+#include "domain/configuration.h"
+#include "console/screen_frame.h"
+#include "console/session.h"
 
 namespace vela::startup {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The first screens of the start-up program.
-#include "shared/session.h"
+#include "console/session.h"
 
 namespace vela::startup {
 

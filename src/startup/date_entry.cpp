@@ -2,7 +2,7 @@
 // position as the digits are confirmed.
 #include <string>
 
-#include "shared/program.h"
+#include "console/program.h"
 #include "startup/date_time.h"
 #include "startup/digit_entry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The date and the time screens of the start-up program.
-#include "shared/session.h"
+#include "console/session.h"
 
 namespace vela::startup {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one-key editors of the date and time screens.
-#include "shared/session.h"
+#include "console/session.h"
 
 namespace vela::startup {
 

@@ -1,6 +1,6 @@
 #include "startup/digit_entry.h"
 
-#include "shared/session.h"
+#include "console/session.h"
 
 namespace vela::startup {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/screen_frame.h"
+#include "console/screen_frame.h"
 #include "startup/digit_editor.h"
 
 namespace vela::startup {

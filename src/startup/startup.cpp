@@ -1,10 +1,10 @@
 #include "startup/startup.h"
 
 #include "platform/error.h"
-#include "shared/configuration.h"
-#include "shared/error_screen.h"
-#include "shared/program.h"
-#include "shared/session.h"
+#include "domain/configuration.h"
+#include "console/error_screen.h"
+#include "console/program.h"
+#include "console/session.h"
 #include "startup/banner.h"
 #include "startup/date_time.h"
 

@@ -1,6 +1,6 @@
 // The frequency grid of the graphs, its screen columns, and how a computed
 // value becomes a stored value and a pixel row.
-#include "shared/checked_real.h"
+#include "domain/checked_real.h"
 #include "system_design/acoustics.h"
 
 namespace vela {

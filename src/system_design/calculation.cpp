@@ -1,6 +1,6 @@
 #include "system_design/calculation.h"
 
-#include "shared/screen_frame.h"
+#include "console/screen_frame.h"
 #include "system_design/parameter_entry.h"
 #include "system_design/power_screen.h"
 #include "system_design/readout.h"

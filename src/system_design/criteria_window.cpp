@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/keys.h"
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/error_screen.h"
+#include "domain/driver_disk.h"
+#include "console/error_screen.h"
 #include "system_design/driver_selection.h"
 #include "system_design/selection_parts.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "shared/design_record.h"
+#include "domain/design_record.h"
 
 namespace vela::system_design {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shared/session.h"
+#include "console/session.h"
 #include "system_design/acoustics.h"
 #include "system_design/design.h"
 #include "system_design/graph_screen.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shared/checked_real.h"
+#include "domain/checked_real.h"
 #include "system_design/acoustics.h"
 #include "system_design/levels.h"
 #include "system_design/vented_coefficients.h"

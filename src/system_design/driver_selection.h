@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/session.h"
+#include "console/session.h"
 #include "system_design/design.h"
 
 namespace vela::system_design {

@@ -1,7 +1,7 @@
 // The entry sequence of a design: the data source, the driver, the box,
 // the filter, and the start of the calculation.
-#include "shared/line_editor.h"
-#include "shared/screen_frame.h"
+#include "console/line_editor.h"
+#include "console/screen_frame.h"
 #include "system_design/calculation.h"
 #include "system_design/driver_selection.h"
 #include "system_design/parameter_entry.h"

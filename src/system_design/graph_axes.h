@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/graphics_screen.h"
-#include "shared/digit_glyphs.h"
+#include "domain/digit_glyphs.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_types.h"
 

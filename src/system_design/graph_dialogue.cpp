@@ -1,6 +1,6 @@
 // The questions on the prompt line after a curve is drawn: saving it, the
 // displacement-limited power of the same system, and further curves.
-#include "shared/line_editor.h"
+#include "console/line_editor.h"
 #include "system_design/calculation.h"
 #include "system_design/graph_saves.h"
 #include "system_design/power_screen.h"

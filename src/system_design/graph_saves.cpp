@@ -4,10 +4,10 @@
 
 #include "platform/dos_names.h"
 #include "platform/error.h"
-#include "shared/error_screen.h"
-#include "shared/graph_disk.h"
-#include "shared/graph_image.h"
-#include "shared/session.h"
+#include "console/error_screen.h"
+#include "domain/graph_disk.h"
+#include "domain/graph_image.h"
+#include "console/session.h"
 #include "system_design/readout.h"
 
 namespace vela::system_design {

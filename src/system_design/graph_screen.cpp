@@ -1,9 +1,9 @@
 #include "system_design/graph_screen.h"
 
 #include "platform/keys.h"
-#include "shared/screen_frame.h"
-#include "shared/screen_parts.h"
-#include "shared/session.h"
+#include "console/screen_frame.h"
+#include "console/screen_parts.h"
+#include "console/session.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_axes.h"
 

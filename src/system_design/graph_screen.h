@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/graphics_screen.h"
-#include "shared/screen_parts.h"
+#include "console/screen_parts.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_types.h"
 

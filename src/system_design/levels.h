@@ -1,6 +1,6 @@
 #pragma once
 // Steps shared by the response and suggestion formulas.
-#include "shared/checked_real.h"
+#include "domain/checked_real.h"
 #include "system_design/acoustics.h"
 
 namespace vela {

@@ -1,8 +1,8 @@
 #include "system_design/parameter_entry.h"
 
-#include "shared/field_sequence.h"
-#include "shared/line_editor.h"
-#include "shared/number_format.h"
+#include "console/field_sequence.h"
+#include "console/line_editor.h"
+#include "domain/number_format.h"
 #include "system_design/readout.h"
 
 namespace vela::system_design {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "shared/field_sequence.h"
-#include "shared/range.h"
+#include "console/field_sequence.h"
+#include "domain/range.h"
 #include "system_design/design_flow.h"
 
 namespace vela::system_design {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shared/number_format.h"
-#include "shared/screen_parts.h"
-#include "shared/session.h"
+#include "domain/number_format.h"
+#include "console/screen_parts.h"
+#include "console/session.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_axes.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/keys.h"
-#include "shared/number_format.h"
-#include "shared/session.h"
+#include "domain/number_format.h"
+#include "console/session.h"
 #include "system_design/acoustics.h"
 
 namespace vela::system_design {

@@ -1,7 +1,7 @@
 // The boost filter, the sealed box response, the Qtc/Fc text and the sealed
 // box-volume suggestions.
-#include "shared/checked_real.h"
-#include "shared/number_format.h"
+#include "domain/checked_real.h"
+#include "domain/number_format.h"
 #include "system_design/acoustics.h"
 #include "system_design/levels.h"
 

@@ -2,8 +2,8 @@
 // What the driver selections and the criteria window share.
 #include <string_view>
 
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/session.h"
+#include "domain/driver_disk.h"
+#include "console/session.h"
 
 namespace vela::system_design {
 

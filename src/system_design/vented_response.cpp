@@ -1,5 +1,5 @@
 // The vented box response and the alignment suggestions of a vented design.
-#include "shared/checked_real.h"
+#include "domain/checked_real.h"
 #include "system_design/acoustics.h"
 #include "system_design/vented_coefficients.h"
 #include "system_design/levels.h"

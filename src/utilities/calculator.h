@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "shared/form.h"
+#include "console/form.h"
 
 namespace vela {
 class Session;

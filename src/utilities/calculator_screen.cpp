@@ -1,7 +1,7 @@
 #include <string>
 
-#include "shared/screen_frame.h"
-#include "shared/session.h"
+#include "console/screen_frame.h"
+#include "console/session.h"
 #include "utilities/calculator.h"
 
 namespace vela::utilities {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "utilities/calculator.h"
-#include "shared/power.h"
+#include "domain/power.h"
 
 namespace vela::utilities {
 namespace {

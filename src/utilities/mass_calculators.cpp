@@ -1,7 +1,7 @@
 // Moving mass, air load and passive radiator mass. Units: hertz, square
 // meters, grams, liters, meters.
 #include "utilities/calculator.h"
-#include "shared/power.h"
+#include "domain/power.h"
 
 namespace vela::utilities {
 namespace {

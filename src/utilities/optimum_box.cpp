@@ -5,7 +5,7 @@
 
 #include "platform/error.h"
 #include "utilities/calculator.h"
-#include "shared/power.h"
+#include "domain/power.h"
 
 namespace vela::utilities {
 namespace {

@@ -2,7 +2,7 @@
 // with an end correction. Units: square inches, inches, liters, hertz.
 
 #include "utilities/calculator.h"
-#include "shared/power.h"
+#include "domain/power.h"
 
 namespace vela::utilities {
 namespace {

@@ -9,8 +9,8 @@
 #include "cli/command_line.h"
 #include "cli_fixture.h"
 #include "platform/graphics_screen.h"
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/graph_image.h"
+#include "domain/driver_disk.h"
+#include "domain/graph_image.h"
 
 namespace vela::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "cli_fixture.h"
 #include "platform/file_system.h"
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/number_format.h"
+#include "domain/driver_disk.h"
+#include "domain/number_format.h"
 
 namespace vela::test {
 namespace {

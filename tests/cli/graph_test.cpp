@@ -3,7 +3,7 @@
 
 #include "cli_fixture.h"
 #include "platform/graphics_screen.h"
-#include "shared/graph_image.h"
+#include "domain/graph_image.h"
 
 #include <png.h>
 

@@ -18,7 +18,7 @@
 #include "cli_fixture.h"
 #include "platform/file_system.h"
 #include "platform/new_file_writer.h"
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 extern char** environ;
 

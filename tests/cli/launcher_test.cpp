@@ -11,7 +11,7 @@
 #include <map>
 
 #include "cli_fixture.h"
-#include "shared/configuration.h"
+#include "domain/configuration.h"
 
 extern char** environ;
 

@@ -9,8 +9,8 @@
 #include "cli_fixture.h"
 #include "cli/csv.h"
 #include "platform/keys.h"
-#include "shared/design_record.h"
-#include "shared/number_format.h"
+#include "domain/design_record.h"
+#include "domain/number_format.h"
 #include "system_design/design.h"
 
 namespace vela::test {

@@ -5,7 +5,7 @@
 
 #include "cli_fixture.h"
 #include "platform/file_system.h"
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 namespace vela::test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "driver_files/driver_files.h"
 #include "platform/keys.h"
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 #include "support/program_dir.h"
 
 namespace vela::test {

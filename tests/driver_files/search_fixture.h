@@ -9,7 +9,7 @@
 
 #include "driver_files_fixture.h"
 #include "platform/printer.h"
-#include "shared/screen_frame.h"
+#include "console/screen_frame.h"
 
 namespace vela::test {
 

@@ -1,7 +1,7 @@
 // Choice 10: the parameter search on the screen and the printer, its pauses,
 // Escape, the 500-entry limit and the saved search list.
 #include "search_fixture.h"
-#include "shared/error_screen.h"
+#include "console/error_screen.h"
 
 namespace vela::test {
 namespace {

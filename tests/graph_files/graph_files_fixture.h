@@ -9,7 +9,7 @@
 #include "graph_files/graph_files.h"
 #include "graph_files/graph_search.h"
 #include "platform/keys.h"
-#include "shared/graph_disk.h"
+#include "domain/graph_disk.h"
 #include "support/program_dir.h"
 
 namespace vela::test {

@@ -1,5 +1,5 @@
 #include "graph_files_fixture.h"
-#include "shared/graph_image.h"
+#include "domain/graph_image.h"
 
 namespace vela::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "shared/configuration.h"
-#include "shared/design_record.h"
-#include "shared/graph_disk.h"
-#include "shared/graph_image.h"
+#include "domain/configuration.h"
+#include "domain/design_record.h"
+#include "domain/graph_disk.h"
+#include "domain/graph_image.h"
 #include "staging/staging.h"
 #include "support/program_dir.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/headless_platform.h"
-#include "shared/configuration.h"
+#include "domain/configuration.h"
 
 namespace vela::test {
 

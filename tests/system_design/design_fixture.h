@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/keys.h"
-#include "shared/design_record.h"
+#include "domain/design_record.h"
 #include "support/program_dir.h"
 #include "system_design/design.h"
 

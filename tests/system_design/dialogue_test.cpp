@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "design_fixture.h"
-#include "shared/graph_image.h"
+#include "domain/graph_image.h"
 #include "system_design/acoustics.h"
 
 namespace vela {

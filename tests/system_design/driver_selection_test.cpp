@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "shared/driver_disk/driver_disk.h"
-#include "shared/screen_frame.h"
+#include "domain/driver_disk.h"
+#include "console/screen_frame.h"
 #include "support/program_dir.h"
 #include "system_design/driver_selection.h"
 

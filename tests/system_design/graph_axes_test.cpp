@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "graph_fixture.h"
-#include "shared/graph_image.h"
-#include "shared/digit_glyphs.h"
+#include "domain/graph_image.h"
+#include "domain/digit_glyphs.h"
 
 namespace vela::system_design {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/graphics_screen.h"
-#include "shared/session.h"
+#include "console/session.h"
 #include "support/program_dir.h"
 #include "system_design/graph_screen.h"
 

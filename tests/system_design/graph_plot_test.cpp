@@ -2,7 +2,7 @@
 
 #include "graph_fixture.h"
 #include "platform/keys.h"
-#include "shared/line_editor.h"
+#include "console/line_editor.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_axes.h"
 #include "system_design/power_screen.h"

@@ -7,7 +7,7 @@
 
 #include "graph_fixture.h"
 #include "platform/keys.h"
-#include "shared/graph_image.h"
+#include "domain/graph_image.h"
 #include "system_design/power_screen.h"
 #include "system_design/readout.h"
 

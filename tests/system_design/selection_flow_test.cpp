@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design_fixture.h"
-#include "shared/driver_disk/driver_disk.h"
+#include "domain/driver_disk.h"
 
 namespace vela {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
-#include "shared/session.h"
+#include "console/session.h"
 #include "utilities/calculator.h"
 #include "utilities_fixture.h"
 
