@@ -5,8 +5,6 @@
 #include <iostream>
 #include <map>
 
-#include "domain/analysis/model.h"
-#include "domain/analysis/summary.h"
 #include "cli/chart.h"
 #include "cli/command_line.h"
 #include "cli/context.h"
@@ -16,9 +14,11 @@
 #include "cli/output.h"
 #include "cli/rows.h"
 #include "cli/terminal_view.h"
+#include "domain/acoustics.h"
+#include "domain/analysis/model.h"
+#include "domain/analysis/summary.h"
 #include "platform/error.h"
 #include "platform/path_files.h"
-#include "system_design/acoustics.h"
 
 namespace vela::cli {
 

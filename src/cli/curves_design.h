@@ -5,8 +5,8 @@
 // the design and its values.
 #include <string>
 
-#include "domain/analysis/design.h"
 #include "cli/command_line.h"
+#include "domain/analysis/design.h"
 
 namespace vela::cli {
 

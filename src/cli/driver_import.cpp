@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "domain/error_message.h"
 #include "platform/cp437.h"
 #include "platform/error.h"
-#include "domain/error_message.h"
 
 namespace vela::cli {
 

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "cli/driver_csv.h"
-#include "platform/new_file_writer.h"
 #include "domain/driver_disk.h"
+#include "platform/new_file_writer.h"
 
 namespace vela::cli {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "platform/file_system.h"
 #include "domain/driver_disk.h"
+#include "platform/file_system.h"
 
 namespace vela::cli {
 

@@ -17,10 +17,10 @@
 #include "cli/output.h"
 #include "cli/wdr.h"
 #include "cli/wdr_export.h"
+#include "domain/driver_disk.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/path_files.h"
-#include "domain/driver_disk.h"
 
 namespace vela::cli {
 

@@ -8,9 +8,9 @@
 #include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/terminal_view.h"
+#include "domain/graph_image.h"
 #include "platform/error.h"
 #include "platform/path_files.h"
-#include "domain/graph_image.h"
 
 namespace vela::cli {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "domain/driver_disk.h"
+#include "platform/cp437.h"
 
 namespace vela::cli {
 

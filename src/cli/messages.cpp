@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/cp437.h"
 #include "domain/error_message.h"
+#include "platform/cp437.h"
 
 namespace vela::cli {
 

@@ -11,15 +11,13 @@
 #include "cli/output.h"
 #include "cli/response_table.h"
 #include "cli/rows.h"
+#include "domain/design_parameters.h"
 #include "platform/error.h"
-#include "system_design/parameter_entry.h"
 
 namespace vela::cli {
 
 namespace {
 
-using system_design::Parameter;
-using system_design::SystemType;
 
 constexpr OptionSpec response_options[] = {
     {"fs", "HZ", "driver resonance Fs, 1 to 20000"},
@@ -78,7 +76,7 @@ std::string range_text(float bound) {
 float parameter(const ParsedOptions& o, std::string_view option) {
   const std::string& text = o.require(option);
   float v = static_cast<float>(option_number(option, text));
-  const Range& r = system_design::parameter_field(parameter_of(option)).range;
+  const Range& r = parameter_range(parameter_of(option));
   if (!r.contains(v))
     usage_failure("--" + std::string(option) + " " + text + ": out of range, " + (r.low_open ? "above " : "from ") +
                   range_text(r.low) + (r.low_open ? " up to " : " to ") + range_text(r.high));
@@ -116,9 +114,9 @@ Design design_of(const ParsedOptions& o, SystemType type, bool table) {
     d.filter_q = parameter(o, "filter-q");
   }
   if (auto scale = o.get("scale")) {
-    if (*scale == "14") d.scale = system_design::GraphScale::db14;
-    else if (*scale == "35") d.scale = system_design::GraphScale::db35;
-    else if (*scale == "70") d.scale = system_design::GraphScale::db70;
+    if (*scale == "14") d.scale = GraphScale::db14;
+    else if (*scale == "35") d.scale = GraphScale::db35;
+    else if (*scale == "70") d.scale = GraphScale::db70;
     else usage_failure("--scale " + *scale + ": 14, 35 or 70");
   }
   d.power = o.has("power");

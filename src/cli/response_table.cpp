@@ -2,15 +2,14 @@
 
 #include <optional>
 
-#include "platform/error.h"
 #include "domain/error_message.h"
-#include "system_design/graph_axes.h"
+#include "domain/graph_axes.h"
+#include "platform/error.h"
 
 namespace vela::cli {
 
 namespace {
 
-using system_design::SystemType;
 
 SealedBox sealed_box(const Design& d) {
   return {d.fs, d.qts, d.vas, d.vb, d.fill_factor, d.absorption_q, boost_filter(d.fp, d.filter_q)};
@@ -22,7 +21,7 @@ VentedBox vented_box(const Design& d) {
 
 template <typename Level, typename Power>
 std::vector<ResponseRow> rows(const Design& d, Level level, Power power) {
-  const DbScale& scale = system_design::db_scale_of(d.scale);
+  const DbScale& scale = db_scale_of(d.scale);
   std::vector<ResponseRow> out;
   out.reserve(grid_points);
   for (int i = 0; i < grid_points; ++i) {

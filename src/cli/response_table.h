@@ -7,19 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "system_design/acoustics.h"
-#include "system_design/design.h"
-#include "system_design/graph_types.h"
+#include "domain/acoustics.h"
+#include "domain/design_parameters.h"
 
 namespace vela::cli {
 
 struct Design {
-  system_design::SystemType type = system_design::SystemType::sealed;
+  SystemType type = SystemType::sealed;
   float fs = 0, qts = 0, vas = 0, vb = 0;
   float fill_factor = 1, absorption_q = 10;  // sealed
   float fb = 0, ql = 0;                      // vented
   float fp = 0, filter_q = 0;                // 0: no boost filter
-  system_design::GraphScale scale = system_design::GraphScale::db70;
+  GraphScale scale = GraphScale::db70;
   bool power = false;
   float qes = 0, vd = 0, pe = 0;  // with power
 };

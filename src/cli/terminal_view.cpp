@@ -1,9 +1,9 @@
 #include "cli/terminal_view.h"
 
 #include "cli/command_line.h"
+#include "domain/graph_image.h"
 #include "platform/keys.h"
 #include "platform/program_main.h"
-#include "domain/graph_image.h"
 
 namespace vela::cli {
 

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <string>
 
-#include "platform/dos_names.h"
-#include "platform/error.h"
 #include "console/line_editor.h"
 #include "console/screen_frame.h"
 #include "console/session.h"
+#include "platform/dos_names.h"
+#include "platform/error.h"
 
 namespace vela {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/keys.h"
-#include "domain/configuration.h"
 #include "console/line_editor.h"
-#include "domain/number_format.h"
 #include "console/program.h"
 #include "console/screen_parts.h"
 #include "console/session.h"
+#include "domain/configuration.h"
+#include "domain/number_format.h"
+#include "platform/keys.h"
 
 namespace vela {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "console/line_editor.h"
-#include "domain/number_format.h"
 #include "console/session.h"
+#include "domain/number_format.h"
 
 namespace vela {
 namespace {
@@ -18,7 +18,7 @@ void write_label(Session& s, const Form& form, int row, std::string_view text, i
 void draw_labels(Session& s, const Form& form) {
   if (form.style.reverse_headings) s.reverse();
   else s.normal();
-  write_labels(s, form.headings);
+  write_labels(s.screen(), form.headings);
   s.normal();
   for (const FormInput& input : form.inputs) write_label(s, form, input.row, input.label, input.label_end);
   for (const FormResult& result : form.results) write_label(s, form, result.row, result.label);

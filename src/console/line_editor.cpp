@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/keys.h"
 #include "console/screen_frame.h"
 #include "console/session.h"
+#include "platform/keys.h"
 
 namespace vela {
 namespace {

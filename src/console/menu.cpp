@@ -1,10 +1,10 @@
 #include "console/menu.h"
 
-#include "domain/configuration.h"
 #include "console/error_screen.h"
 #include "console/line_editor.h"
 #include "console/program.h"
 #include "console/session.h"
+#include "domain/configuration.h"
 
 namespace vela {
 

@@ -1,9 +1,9 @@
 #include "console/numbered_list.h"
 
 #include "console/line_editor.h"
-#include "domain/number_format.h"
 #include "console/screen_parts.h"
 #include "console/session.h"
+#include "domain/number_format.h"
 
 namespace vela {
 

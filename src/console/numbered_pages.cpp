@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "domain/driver_disk.h"
 #include "console/line_editor.h"
+#include "domain/driver_disk.h"
 #include "domain/number_format.h"
 
 namespace vela {

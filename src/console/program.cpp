@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "domain/configuration.h"
 #include "console/screen_frame.h"
 #include "console/session.h"
+#include "domain/configuration.h"
 
 namespace vela {
 

@@ -3,8 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "domain/number_format.h"
 #include "console/session.h"
+#include "domain/number_format.h"
+#include "domain/screen_layout.h"
 
 namespace vela {
 namespace {
@@ -43,7 +44,6 @@ const HelpLineText& find_help_line(HelpLine line) {
   return help_lines[0];
 }
 
-constexpr int status_tag_column = 38;
 constexpr int escape_area_first = 44;
 constexpr int clock_column = 70;
 
@@ -75,18 +75,9 @@ void draw_menu_help(Session& s, int entries, HelpLine erase, HelpLine correct) {
 
 void draw_status_line(Session& s, std::string_view area_name, std::string_view escape_text,
                       StatusTag tag) {
-  Screen& screen = s.screen();
   s.normal();
-  screen.write_at(1, 1, "ONLINE: ");
-  screen.write(area_name);
-  if (tag == StatusTag::reverse) s.reverse();
-  screen.write_at(1, status_tag_column, " VELA ");
-  s.normal();
-  if (!escape_text.empty()) {
-    int length = static_cast<int>(escape_text.size());
-    screen.write_at(1, 73 - length, "ESCAPE: ");
-    screen.write(escape_text);
-  }
+  write_status_line(s.screen(), area_name, escape_text,
+                    tag == StatusTag::reverse ? std::optional(s.reverse_colors()) : std::nullopt);
 }
 
 void draw_rule(Session& s, int row) {

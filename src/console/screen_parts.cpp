@@ -24,10 +24,6 @@ int write_prompt_line(Session& s, std::string_view prompt) {
   return end;
 }
 
-void write_labels(Session& s, std::span<const Label> labels) {
-  for (const Label& l : labels) s.screen().write_at(l.row, l.col, l.text);
-}
-
 void write_centered_lines(Session& s, std::span<const CenteredLine> lines) {
   for (const CenteredLine& l : lines) write_centered(s, l.row, l.text);
 }

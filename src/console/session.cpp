@@ -5,9 +5,14 @@ namespace vela {
 void Session::normal() { screen().set_color(config_.foreground_color, config_.background_color); }
 
 void Session::reverse() {
+  const TextColors c = reverse_colors();
+  screen().set_color(c.fg, c.bg);
+}
+
+TextColors Session::reverse_colors() const {
   // The foreground becomes the background; only its low three bits can be
   // shown there, as on the PC.
-  screen().set_color(config_.background_color, config_.foreground_color & 7);
+  return {config_.background_color, config_.foreground_color & 7};
 }
 
 void Session::blinking() {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/error.h"
 #include "domain/number_format.h"
+#include "platform/error.h"
 
 namespace vela::crossover {
 

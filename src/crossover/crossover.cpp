@@ -1,15 +1,15 @@
 #include "crossover/crossover.h"
 
-#include "crossover/filter_design.h"
-#include "crossover/impedance.h"
-#include "crossover/layout.h"
-#include "crossover/lpad.h"
-#include "platform/error.h"
-#include "domain/configuration.h"
 #include "console/error_screen.h"
 #include "console/menu.h"
 #include "console/program.h"
 #include "console/session.h"
+#include "crossover/filter_design.h"
+#include "crossover/impedance.h"
+#include "crossover/layout.h"
+#include "crossover/lpad.h"
+#include "domain/configuration.h"
+#include "platform/error.h"
 
 namespace vela::crossover {
 namespace {

@@ -1,9 +1,9 @@
 #include "crossover/fields.h"
 
-#include "crossover/layout.h"
-#include "domain/number_format.h"
 #include "console/screen_parts.h"
 #include "console/session.h"
+#include "crossover/layout.h"
+#include "domain/number_format.h"
 
 namespace vela::crossover {
 

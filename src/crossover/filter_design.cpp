@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "console/form.h"
+#include "console/session.h"
 #include "crossover/fields.h"
 #include "crossover/layout.h"
 #include "crossover/networks.h"
 #include "crossover/schematic.h"
-#include "console/form.h"
 #include "domain/number_format.h"
-#include "console/session.h"
 
 namespace vela::crossover {
 namespace {

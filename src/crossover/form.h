@@ -4,9 +4,9 @@
 // network.
 #include <string_view>
 
+#include "console/form.h"
 #include "crossover/layout.h"
 #include "crossover/schematic.h"
-#include "console/form.h"
 
 namespace vela::crossover {
 

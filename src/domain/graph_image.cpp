@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <span>
 
-#include "platform/error.h"
 #include "domain/digit_glyphs.h"
+#include "platform/error.h"
 
 namespace vela {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "driver_files/screen_parts.h"
-#include "driver_files/working_state.h"
 #include "console/data_disk_screens.h"
 #include "console/field_sequence.h"
 #include "console/line_editor.h"
 #include "console/screen_frame.h"
+#include "driver_files/screen_parts.h"
+#include "driver_files/working_state.h"
 
 namespace vela::driver_files {
 

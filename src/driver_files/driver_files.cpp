@@ -1,16 +1,16 @@
 #include "driver_files/driver_files.h"
 
+#include "console/error_screen.h"
+#include "console/menu.h"
+#include "console/program.h"
+#include "console/session.h"
+#include "domain/configuration.h"
 #include "driver_files/brand_screens.h"
 #include "driver_files/disk_utilities.h"
 #include "driver_files/model_screens.h"
 #include "driver_files/searches.h"
 #include "driver_files/working_state.h"
 #include "platform/error.h"
-#include "domain/configuration.h"
-#include "console/error_screen.h"
-#include "console/menu.h"
-#include "console/program.h"
-#include "console/session.h"
 
 namespace vela::driver_files {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "driver_files/model_form.h"
-#include "driver_files/screen_parts.h"
 #include "console/field_sequence.h"
 #include "domain/number_format.h"
+#include "driver_files/model_form.h"
+#include "driver_files/screen_parts.h"
 
 namespace vela::driver_files {
 

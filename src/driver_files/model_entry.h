@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "domain/driver_disk.h"
 #include "console/session.h"
+#include "domain/driver_disk.h"
 
 namespace vela::driver_files {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "console/screen_frame.h"
+#include "domain/number_format.h"
 #include "driver_files/screen_parts.h"
 #include "driver_files/working_state.h"
-#include "domain/number_format.h"
-#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 
@@ -53,7 +53,7 @@ FormPosition value_position(Field f) {
 
 void draw_model_form(Session& s, std::string_view brand_name, const driver_disk::NoteDescriptions& notes) {
   Screen& screen = s.screen();
-  write_labels(s, labels);
+  write_labels(s.screen(), labels);
   screen.write_at(4, 14, brand_name);
   for (int k = 0; k < driver_disk::note_count; ++k) {
     const std::string& note = notes[static_cast<std::size_t>(k)];

@@ -3,8 +3,8 @@
 // columns, the comments, with its box lines, inside the list frame.
 #include <string_view>
 
-#include "domain/driver_disk.h"
 #include "console/session.h"
+#include "domain/driver_disk.h"
 
 namespace vela::driver_files {
 

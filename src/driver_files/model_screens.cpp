@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "console/line_editor.h"
+#include "console/screen_frame.h"
+#include "domain/number_format.h"
 #include "driver_files/model_entry.h"
 #include "driver_files/model_form.h"
 #include "driver_files/numbered_list.h"
 #include "driver_files/screen_parts.h"
 #include "driver_files/working_state.h"
 #include "platform/keys.h"
-#include "console/line_editor.h"
-#include "domain/number_format.h"
-#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 

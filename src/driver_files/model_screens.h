@@ -1,8 +1,8 @@
 #pragma once
 // Choices 5 to 9: list, add, update, delete and page through the models of
 // a brand.
-#include "domain/driver_disk.h"
 #include "console/session.h"
+#include "domain/driver_disk.h"
 
 namespace vela::driver_files {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "domain/driver_disk.h"
 #include "console/numbered_list.h"
 #include "console/session.h"
+#include "domain/driver_disk.h"
 
 namespace vela::driver_files {
 

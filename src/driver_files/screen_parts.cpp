@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "driver_files/working_state.h"
-#include "domain/driver_disk.h"
 #include "console/line_editor.h"
 #include "console/screen_frame.h"
+#include "domain/driver_disk.h"
+#include "driver_files/working_state.h"
 
 namespace vela::driver_files {
 

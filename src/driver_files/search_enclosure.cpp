@@ -1,6 +1,10 @@
 // Choice 11: search models by enclosure volume, cut-off and alignment.
 #include <vector>
 
+#include "console/field_sequence.h"
+#include "console/line_editor.h"
+#include "console/screen_frame.h"
+#include "domain/number_format.h"
 #include "driver_files/screen_parts.h"
 #include "driver_files/search_fit_table.h"
 #include "driver_files/search_report.h"
@@ -8,10 +12,6 @@
 #include "driver_files/search_screen_parts.h"
 #include "driver_files/searches.h"
 #include "driver_files/working_state.h"
-#include "console/field_sequence.h"
-#include "console/line_editor.h"
-#include "domain/number_format.h"
-#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 

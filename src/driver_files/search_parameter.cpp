@@ -2,6 +2,10 @@
 #include <cmath>
 #include <limits>
 
+#include "console/field_sequence.h"
+#include "console/line_editor.h"
+#include "console/screen_frame.h"
+#include "domain/number_format.h"
 #include "driver_files/screen_parts.h"
 #include "driver_files/search_criteria.h"
 #include "driver_files/search_report.h"
@@ -10,10 +14,6 @@
 #include "driver_files/searches.h"
 #include "driver_files/working_state.h"
 #include "platform/keys.h"
-#include "console/field_sequence.h"
-#include "console/line_editor.h"
-#include "domain/number_format.h"
-#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 

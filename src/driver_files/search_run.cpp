@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "console/line_editor.h"
+#include "console/screen_frame.h"
+#include "domain/number_format.h"
 #include "driver_files/screen_parts.h"
 #include "driver_files/search_report.h"
 #include "driver_files/working_state.h"
 #include "platform/keys.h"
-#include "console/line_editor.h"
-#include "domain/number_format.h"
-#include "console/screen_frame.h"
 
 namespace vela::driver_files {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/driver_disk.h"
 #include "console/session.h"
+#include "domain/driver_disk.h"
 
 namespace vela::driver_files {
 

@@ -1,7 +1,7 @@
 #include "driver_files/search_screen_parts.h"
 
-#include "driver_files/screen_parts.h"
 #include "console/screen_frame.h"
+#include "driver_files/screen_parts.h"
 
 namespace vela::driver_files {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "driver_files/search_run.h"
 #include "console/session.h"
+#include "driver_files/search_run.h"
 
 namespace vela::driver_files {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The two searches of the driver database: by parameter ranges (choice 10)
 // and by enclosure volume and cut-off (choice 11).
-#include "domain/driver_disk.h"
 #include "console/session.h"
+#include "domain/driver_disk.h"
 
 namespace vela::driver_files {
 

@@ -3,8 +3,8 @@
 // data disk of the current configuration.
 #include <string_view>
 
-#include "domain/driver_disk.h"
 #include "console/session.h"
+#include "domain/driver_disk.h"
 
 namespace vela::driver_files {
 

@@ -1,9 +1,9 @@
 // Menu entries 4 and 5: a new graph data disk and its free space.
 #include "graph_files/graph_screens.h"
 #include "console/data_disk_screens.h"
-#include "domain/graph_disk.h"
 #include "console/line_editor.h"
 #include "console/screen_frame.h"
+#include "domain/graph_disk.h"
 
 namespace vela::graph_files {
 

@@ -1,8 +1,8 @@
 #include "graph_files/graph_files.h"
 
-#include "graph_files/graph_screens.h"
 #include "console/error_screen.h"
 #include "console/menu.h"
+#include "graph_files/graph_screens.h"
 
 namespace vela::graph_files {
 namespace {

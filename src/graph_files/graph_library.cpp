@@ -1,9 +1,9 @@
 // Menu entries 1 and 3: listing and deleting graphs.
 #include "graph_files/graph_list.h"
-#include "graph_files/graph_screens.h"
 #include "console/line_editor.h"
 #include "console/screen_frame.h"
 #include "console/screen_parts.h"
+#include "graph_files/graph_screens.h"
 
 namespace vela::graph_files {
 

@@ -1,9 +1,9 @@
 #include "graph_files/graph_list.h"
 
-#include "graph_files/graph_screens.h"
 #include "console/line_editor.h"
 #include "console/numbered_list.h"
 #include "console/screen_frame.h"
+#include "graph_files/graph_screens.h"
 
 namespace vela::graph_files {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "graph_files/graph_search.h"
 #include "console/session.h"
+#include "graph_files/graph_search.h"
 
 namespace vela::graph_files {
 

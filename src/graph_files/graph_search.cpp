@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "platform/dos_names.h"
 #include "domain/graph_disk.h"
+#include "platform/dos_names.h"
 
 namespace vela::graph_files {
 

@@ -1,9 +1,9 @@
 // Menu entry 2: a saved graph on the graphics screen.
 #include "graph_files/graph_list.h"
-#include "graph_files/graph_screens.h"
+#include "console/line_editor.h"
 #include "domain/configuration.h"
 #include "domain/graph_image.h"
-#include "console/line_editor.h"
+#include "graph_files/graph_screens.h"
 
 namespace vela::graph_files {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/error.h"
-#include "domain/configuration.h"
 #include "console/error_screen.h"
 #include "console/menu.h"
 #include "console/program.h"
 #include "console/screen_frame.h"
 #include "console/session.h"
+#include "domain/configuration.h"
+#include "platform/error.h"
 
 namespace vela::main_menu {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "other_activities/screens.h"
-#include "domain/configuration.h"
 #include "console/field_sequence.h"
 #include "console/line_editor.h"
 #include "console/screen_frame.h"
+#include "domain/configuration.h"
+#include "other_activities/screens.h"
 
 namespace vela::other_activities {
 namespace {

@@ -2,11 +2,11 @@
 // the product identification on the help rows.
 #include <string>
 
+#include "console/line_editor.h"
+#include "console/screen_frame.h"
 #include "domain/product_record.h"
 #include "other_activities/screens.h"
 #include "platform/text_files.h"
-#include "console/line_editor.h"
-#include "console/screen_frame.h"
 
 namespace vela::other_activities {
 namespace {

@@ -1,8 +1,8 @@
 #include "other_activities/other_activities.h"
 
-#include "other_activities/screens.h"
 #include "console/error_screen.h"
 #include "console/menu.h"
+#include "other_activities/screens.h"
 
 namespace vela::other_activities {
 namespace {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "other_activities/screens.h"
-#include "domain/configuration.h"
 #include "console/field_sequence.h"
-#include "domain/number_format.h"
 #include "console/screen_frame.h"
+#include "domain/configuration.h"
+#include "domain/number_format.h"
+#include "other_activities/screens.h"
 
 namespace vela::other_activities {
 namespace {

@@ -4,14 +4,14 @@
 #include <string_view>
 #include <utility>
 
-#include "domain/product_record.h"
-#include "platform/error.h"
-#include "platform/keys.h"
-#include "domain/configuration.h"
 #include "console/error_screen.h"
 #include "console/program.h"
 #include "console/screen_frame.h"
 #include "console/session.h"
+#include "domain/configuration.h"
+#include "domain/product_record.h"
+#include "platform/error.h"
+#include "platform/keys.h"
 
 namespace vela::quit {
 namespace {

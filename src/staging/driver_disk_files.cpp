@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_system.h"
 #include "domain/driver_disk.h"
 #include "domain/number_format.h"
+#include "platform/file_system.h"
 
 namespace vela::staging {
 namespace {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/file_system.h"
 #include "domain/configuration.h"
+#include "platform/file_system.h"
 #include "staging/supplied_files.h"
 
 namespace vela::staging {

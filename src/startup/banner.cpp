@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/keys.h"
-#include "domain/configuration.h"
 #include "console/screen_frame.h"
 #include "console/session.h"
+#include "domain/configuration.h"
+#include "platform/keys.h"
 
 namespace vela::startup {
 namespace {

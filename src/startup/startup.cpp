@@ -1,10 +1,10 @@
 #include "startup/startup.h"
 
-#include "platform/error.h"
-#include "domain/configuration.h"
 #include "console/error_screen.h"
 #include "console/program.h"
 #include "console/session.h"
+#include "domain/configuration.h"
+#include "platform/error.h"
 #include "startup/banner.h"
 #include "startup/date_time.h"
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/keys.h"
-#include "domain/driver_disk.h"
 #include "console/error_screen.h"
+#include "domain/driver_disk.h"
+#include "platform/keys.h"
 #include "system_design/driver_selection.h"
 #include "system_design/selection_parts.h"
 

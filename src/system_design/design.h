@@ -4,18 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "domain/design_parameters.h"
 #include "domain/design_record.h"
+#include "platform/platform.h"
 
 namespace vela::system_design {
 
-enum class SystemType { sealed, vented };
 // "Sealed" or "Vented".
 std::string_view system_type_name(SystemType type);
-
-// The vertical scale of a graph: three decibel spans and the power scale of
-// the displacement-limited graph.
-enum class GraphScale { db14, db35, db70, w1000 };
 
 // What the graph screen shows: the response graph or the
 // displacement-limited power graph. The graph screen keeps it, with the

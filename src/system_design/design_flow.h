@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/session.h"
-#include "system_design/acoustics.h"
+#include "domain/acoustics.h"
 #include "system_design/design.h"
 #include "system_design/graph_screen.h"
 

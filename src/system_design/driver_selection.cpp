@@ -5,12 +5,12 @@
 #include <functional>
 #include <optional>
 
-#include "domain/configuration.h"
 #include "console/error_screen.h"
 #include "console/line_editor.h"
-#include "domain/number_format.h"
 #include "console/numbered_pages.h"
 #include "console/screen_frame.h"
+#include "domain/configuration.h"
+#include "domain/number_format.h"
 #include "system_design/graph_screen.h"
 #include "system_design/selection_parts.h"
 

@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "platform/dos_names.h"
-#include "platform/error.h"
 #include "console/error_screen.h"
+#include "console/session.h"
 #include "domain/graph_disk.h"
 #include "domain/graph_image.h"
-#include "console/session.h"
+#include "platform/dos_names.h"
+#include "platform/error.h"
 #include "system_design/readout.h"
 
 namespace vela::system_design {

@@ -1,14 +1,16 @@
 #pragma once
 // The response graph screen and the plotting of curves on it, point by
-// point. The graphics screen is the only store of the drawn graph; the
-// tables below hold the values of the last curve computed, which the
-// read-out shows.
+// point, drawn by the domain's graph drawing (domain/graph_drawing.h) and
+// shown as they grow. The graphics screen is the only store of the drawn
+// graph; the tables below hold the values of the last curve computed,
+// which the read-out shows.
 #include <array>
 #include <string_view>
 
-#include "platform/graphics_screen.h"
 #include "console/screen_parts.h"
-#include "system_design/acoustics.h"
+#include "domain/acoustics.h"
+#include "domain/graph_drawing.h"
+#include "platform/graphics_screen.h"
 #include "system_design/graph_types.h"
 
 namespace vela {
@@ -19,8 +21,8 @@ namespace vela::system_design {
 
 inline constexpr float level_not_computed = -100.0f;
 
-// The escape texts of the graph screens, and where their prompts are written.
-inline constexpr std::string_view select_graph_text = "Select Graph";
+// The other escape text of the graph screens (select_graph_text is the
+// drawing's), and where their prompts are written.
 inline constexpr std::string_view abort_graphing_text = "Abort Graphing";
 inline constexpr int prompt_row = prompt_line_row;
 inline constexpr int prompt_col = prompt_line_col;
@@ -54,26 +56,9 @@ struct GraphState {
   int unshown_points = 0;
 };
 
-// What the panel of a graph screen shows besides the values the entries write.
-struct GraphPanel {
-  std::string_view area_name;  // for example "Vented/14 dB Graph     "
-  SystemType system_type = SystemType::sealed;
-  std::string_view brand_name;
-  std::string_view model_number;
-  std::string_view date;  // "mm-dd-yyyy"
-};
-
-// Selects the graphics mode and draws the response graph: the status line
-// (escape text "Select Graph", the tag plain), the top line, panel border and
-// prompt box, the panel labels of the system type, the date line, brand and
-// model, and the axes of the scale. The mode becomes response, the read-out
-// is off.
+// Selects the graphics mode, draws the response graph (draw_response_graph)
+// and shows it. The mode becomes response, the read-out is off.
 void draw_response_screen(Session& s, GraphState& g, const GraphPanel& panel, GraphScale scale);
-
-// The frame both graph screens share: status line, top line y = 12, panel
-// border x = 160, prompt box (rows 172 to 187) and the date line at (25, 22).
-void draw_graph_frame(Session& s, std::string_view area_name, std::string_view escape_text,
-                      std::string_view date);
 
 // One point of a response curve: the level truncated to hundredths, clipped
 // to the scale, stored in db_table(i) and plotted at

@@ -1,6 +1,7 @@
 #pragma once
 // The kinds the graph screens and graph files are told apart by. The system
-// type, the scale and the graph mode are design values (design.h).
+// type and the scale are the domain's (domain/design_parameters.h), the
+// graph mode a design value (design.h).
 #include "system_design/design.h"
 
 namespace vela::system_design {

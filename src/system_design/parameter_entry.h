@@ -5,18 +5,16 @@
 #include <string_view>
 
 #include "console/field_sequence.h"
-#include "domain/range.h"
+#include "domain/design_parameters.h"
 #include "system_design/design_flow.h"
 
 namespace vela::system_design {
 
-enum class Parameter { fs, qts, vas, vb, fb, ql, fp, filter_q, qes, vd, pe };
-
+// Where a parameter is entered; its accepted values are parameter_range's.
 struct ParameterField {
   std::string_view prompt;  // the box and tuning prompts get their suggestions added
   int row;
   int col;
-  Range range;  // the accepted values
   float DesignValues::*value;
   bool driver_value;  // typed changes fall under the change rule
 };

@@ -7,10 +7,9 @@
 
 namespace vela::system_design {
 
-// Clears the graphics screen and draws the displacement-limited graph: the
-// frame of the graph screens with "Displacement-limited graph" over the area
-// name, the panel labels of the system type, the date line and the W1000
-// axes. The mode becomes displacement-limited, the read-out is off.
+// Clears the graphics screen, draws the displacement-limited graph
+// (draw_displacement_graph) and shows it. The mode becomes
+// displacement-limited, the read-out is off.
 void draw_displacement_screen(Session& s, GraphState& g, const GraphPanel& panel,
                               std::string_view escape_text);
 

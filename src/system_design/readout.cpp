@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/keys.h"
-#include "domain/number_format.h"
 #include "console/session.h"
-#include "system_design/acoustics.h"
+#include "domain/acoustics.h"
+#include "domain/number_format.h"
+#include "platform/keys.h"
 
 namespace vela::system_design {
 namespace {

@@ -2,8 +2,8 @@
 // What the driver selections and the criteria window share.
 #include <string_view>
 
-#include "domain/driver_disk.h"
 #include "console/session.h"
+#include "domain/driver_disk.h"
 
 namespace vela::system_design {
 

@@ -1,12 +1,12 @@
 // Start-up, the system design menu, the graph scale menu and leaving.
 #include <string_view>
 
-#include "domain/configuration.h"
 #include "console/error_screen.h"
 #include "console/menu.h"
 #include "console/program.h"
 #include "console/screen_frame.h"
 #include "console/session.h"
+#include "domain/configuration.h"
 #include "system_design/design.h"
 #include "system_design/design_flow.h"
 #include "system_design/readout.h"

@@ -2,8 +2,8 @@
 // driver, and the efficiency from its Thiele/Small parameters.
 #include <cmath>
 
-#include "utilities/calculator.h"
 #include "domain/power.h"
+#include "utilities/calculator.h"
 
 namespace vela::utilities {
 namespace {

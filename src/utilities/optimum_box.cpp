@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "domain/power.h"
 #include "platform/error.h"
 #include "utilities/calculator.h"
-#include "domain/power.h"
 
 namespace vela::utilities {
 namespace {

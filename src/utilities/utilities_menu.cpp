@@ -1,11 +1,11 @@
 #include <string_view>
 
-#include "domain/configuration.h"
 #include "console/error_screen.h"
 #include "console/menu.h"
 #include "console/program.h"
 #include "console/screen_frame.h"
 #include "console/session.h"
+#include "domain/configuration.h"
 #include "utilities/calculator.h"
 #include "utilities/utilities.h"
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "cli_fixture.h"
-#include "platform/file_system.h"
 #include "domain/driver_disk.h"
+#include "platform/file_system.h"
 
 namespace vela::test {
 namespace {

@@ -8,9 +8,9 @@
 #include "cli/chart.h"
 #include "cli/command_line.h"
 #include "cli_fixture.h"
-#include "platform/graphics_screen.h"
 #include "domain/driver_disk.h"
 #include "domain/graph_image.h"
+#include "platform/graphics_screen.h"
 
 namespace vela::test {
 namespace {

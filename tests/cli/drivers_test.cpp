@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "cli_fixture.h"
-#include "platform/file_system.h"
 #include "domain/driver_disk.h"
 #include "domain/number_format.h"
+#include "platform/file_system.h"
 
 namespace vela::test {
 namespace {

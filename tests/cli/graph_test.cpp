@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "cli_fixture.h"
-#include "platform/graphics_screen.h"
 #include "domain/graph_image.h"
+#include "platform/graphics_screen.h"
 
 #include <png.h>
 

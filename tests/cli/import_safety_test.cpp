@@ -16,9 +16,9 @@
 
 #include "cli/driver_import.h"
 #include "cli_fixture.h"
+#include "domain/driver_disk.h"
 #include "platform/file_system.h"
 #include "platform/new_file_writer.h"
-#include "domain/driver_disk.h"
 
 extern char** environ;
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <map>
 
+#include "cli/csv.h"
 #include "cli/response_table.h"
 #include "cli_fixture.h"
-#include "cli/csv.h"
-#include "platform/keys.h"
 #include "domain/design_record.h"
 #include "domain/number_format.h"
+#include "platform/keys.h"
 #include "system_design/design.h"
 
 namespace vela::test {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "cli_fixture.h"
-#include "platform/file_system.h"
 #include "domain/driver_disk.h"
+#include "platform/file_system.h"
 
 namespace vela::test {
 namespace {

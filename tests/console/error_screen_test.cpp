@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
 #include "console/session.h"
+#include "platform/keys.h"
 #include "support/program_dir.h"
 
 namespace vela {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/keys.h"
 #include "console/session.h"
+#include "platform/keys.h"
 #include "support/program_dir.h"
 
 namespace vela {

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "platform/keys.h"
 #include "console/session.h"
+#include "platform/keys.h"
 #include "support/program_dir.h"
 
 namespace vela {

@@ -1,9 +1,9 @@
 // The whole error screen, in the menu frame and in the quit frame.
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
 #include "console/error_screen.h"
 #include "console/session.h"
+#include "platform/keys.h"
 #include "support/program_dir.h"
 #include "support/screen_picture.h"
 

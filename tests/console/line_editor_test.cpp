@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
 #include "console/screen_frame.h"
 #include "console/session.h"
+#include "platform/keys.h"
 #include "support/program_dir.h"
 
 namespace vela {

@@ -1,7 +1,7 @@
 #include "driver_files/disk_utilities.h"
 
-#include "driver_files_fixture.h"
 #include "console/data_disk_screens.h"
+#include "driver_files_fixture.h"
 
 namespace vela::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "domain/driver_disk.h"
 #include "driver_files/driver_files.h"
 #include "platform/keys.h"
-#include "domain/driver_disk.h"
 #include "support/program_dir.h"
 
 namespace vela::test {

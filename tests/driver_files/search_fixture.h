@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "console/screen_frame.h"
 #include "driver_files_fixture.h"
 #include "platform/printer.h"
-#include "console/screen_frame.h"
 
 namespace vela::test {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "domain/graph_disk.h"
 #include "graph_files/graph_files.h"
 #include "graph_files/graph_search.h"
 #include "platform/keys.h"
-#include "domain/graph_disk.h"
 #include "support/program_dir.h"
 
 namespace vela::test {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "domain/configuration.h"
 #include "platform/error.h"
 #include "platform/headless_platform.h"
-#include "domain/configuration.h"
 
 namespace vela::test {
 

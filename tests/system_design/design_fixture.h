@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/keys.h"
 #include "domain/design_record.h"
+#include "platform/keys.h"
 #include "support/program_dir.h"
 #include "system_design/design.h"
 

@@ -6,8 +6,8 @@
 #include <cerrno>
 
 #include "design_fixture.h"
+#include "domain/acoustics.h"
 #include "domain/graph_image.h"
-#include "system_design/acoustics.h"
 
 namespace vela {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/keys.h"
-#include "domain/driver_disk.h"
 #include "console/screen_frame.h"
+#include "domain/driver_disk.h"
+#include "platform/keys.h"
 #include "support/program_dir.h"
 #include "system_design/driver_selection.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "console/line_editor.h"
+#include "domain/acoustics.h"
+#include "domain/graph_axes.h"
 #include "graph_fixture.h"
 #include "platform/keys.h"
-#include "console/line_editor.h"
-#include "system_design/acoustics.h"
-#include "system_design/graph_axes.h"
 #include "system_design/power_screen.h"
 #include "system_design/readout.h"
 

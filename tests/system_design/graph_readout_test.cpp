@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "console/line_editor.h"
+#include "domain/acoustics.h"
+#include "domain/graph_axes.h"
 #include "graph_fixture.h"
 #include "platform/keys.h"
-#include "console/line_editor.h"
-#include "system_design/acoustics.h"
-#include "system_design/graph_axes.h"
 
 namespace vela::system_design {
 namespace {

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "domain/graph_image.h"
 #include "graph_fixture.h"
 #include "platform/keys.h"
-#include "domain/graph_image.h"
 #include "system_design/power_screen.h"
 #include "system_design/readout.h"
 

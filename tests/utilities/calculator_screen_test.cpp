@@ -2,8 +2,8 @@
 // cursor up, Escape, refused values, Recalculate and the rounding shown.
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
 #include "console/session.h"
+#include "platform/keys.h"
 #include "utilities/calculator.h"
 #include "utilities_fixture.h"
 

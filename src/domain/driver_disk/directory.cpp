@@ -3,9 +3,9 @@
 #include <string>
 
 #include "domain/driver_disk.h"
+#include "domain/number_format.h"
 #include "find_stored.h"
 #include "stored_records.h"
-#include "domain/number_format.h"
 
 namespace vela::driver_disk {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/cp437.h"
 #include "domain/driver_disk.h"
-#include "find_stored.h"
 #include "domain/number_format.h"
+#include "find_stored.h"
+#include "platform/cp437.h"
 
 namespace vela::driver_disk {
 

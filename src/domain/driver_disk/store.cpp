@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/dos_names.h"
 #include "domain/driver_disk.h"
-#include "stored_records.h"
 #include "domain/number_format.h"
+#include "platform/dos_names.h"
+#include "stored_records.h"
 
 namespace vela::driver_disk {
 

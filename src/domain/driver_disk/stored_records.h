@@ -2,8 +2,8 @@
 // Readers of the stored headers shared by the files of the driver disk.
 #include <string>
 
-#include "platform/file_system.h"
 #include "domain/driver_disk.h"
+#include "platform/file_system.h"
 
 namespace vela::driver_disk::detail {
 

@@ -2,9 +2,9 @@
 // port's length, and agreement with the design program's vented response.
 #include <gtest/gtest.h>
 
+#include "domain/acoustics.h"
 #include "domain/analysis/summary.h"
 #include "model_fixture.h"
-#include "system_design/acoustics.h"
 
 namespace vela::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "platform/file_system.h"
 #include "console/screen_parts.h"
+#include "platform/file_system.h"
 
 namespace vela {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "console/field_sequence.h"
-#include "domain/range.h"
 #include "console/screen_parts.h"
+#include "domain/range.h"
 
 namespace vela {
 

@@ -1,8 +1,11 @@
 #pragma once
 // Small drawing pieces several programs' screens share: blanked columns,
-// texts at their places, lines centred by the general rule.
+// the prompt line of the graph screens, lines centred by the general rule
+// (texts at their places are domain/screen_layout.h's).
 #include <span>
 #include <string_view>
+
+#include "domain/screen_layout.h"
 
 namespace vela {
 
@@ -22,18 +25,6 @@ inline constexpr int prompt_line_width = 58;
 // rest of the line, so that nothing of a longer earlier prompt stays.
 // Returns the column after the prompt's text, where an answer may follow.
 int write_prompt_line(Session& s, std::string_view prompt);
-
-// A text at its place on the screen.
-struct Label {
-  int row;
-  int col;
-  std::string_view text;
-};
-// A text placed so that it ends in column `last_col`.
-constexpr Label label_ending_at(int last_col, int row, std::string_view text) {
-  return {row, last_col + 1 - static_cast<int>(text.size()), text};
-}
-void write_labels(Session& s, std::span<const Label> labels);
 
 // A text centred by the general rule on its row.
 struct CenteredLine {

@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/platform.h"
 #include "domain/configuration.h"
+#include "domain/screen_layout.h"
+#include "platform/platform.h"
 
 namespace vela {
 
@@ -40,6 +41,8 @@ class Session {
   void normal();
   void reverse();
   void blinking();
+  // The swapped pair.
+  TextColors reverse_colors() const;
 
  private:
   Platform& platform_;

@@ -14,8 +14,8 @@
 // double precision say so with widen() and narrow().
 #include <cmath>
 
-#include "platform/error.h"
 #include "domain/power.h"
+#include "platform/error.h"
 
 namespace vela {
 

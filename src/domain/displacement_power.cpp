@@ -2,10 +2,10 @@
 #include <cmath>
 #include <limits>
 
+#include "domain/acoustics.h"
 #include "domain/checked_real.h"
-#include "system_design/acoustics.h"
-#include "system_design/levels.h"
-#include "system_design/vented_coefficients.h"
+#include "levels.h"
+#include "vented_coefficients.h"
 
 namespace vela {
 namespace {

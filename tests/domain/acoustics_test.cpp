@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "domain/acoustics.h"
 #include "support/program_dir.h"
-#include "system_design/acoustics.h"
 
 namespace vela {
 namespace {

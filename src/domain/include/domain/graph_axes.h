@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics_screen.h"
+#include "domain/acoustics.h"
+#include "domain/design_parameters.h"
 #include "domain/digit_glyphs.h"
-#include "system_design/acoustics.h"
-#include "system_design/graph_types.h"
+#include "platform/graphics_screen.h"
 
-namespace vela::system_design {
+namespace vela {
 
 // The figures of a decibel scale; the power scale has none (fails with 5).
 const DbScale& db_scale_of(GraphScale scale);
@@ -31,4 +31,4 @@ std::vector<LabelGlyph> axis_labels(GraphScale scale);
 
 void draw_graph_axes(GraphicsScreen& g, GraphScale scale);
 
-}  // namespace vela::system_design
+}  // namespace vela

@@ -1,7 +1,7 @@
 // The frequency grid of the graphs, its screen columns, and how a computed
 // value becomes a stored value and a pixel row.
 #include "domain/checked_real.h"
-#include "system_design/acoustics.h"
+#include "domain/acoustics.h"
 
 namespace vela {
 namespace {

@@ -1,4 +1,4 @@
-#include "system_design/graph_axes.h"
+#include "domain/graph_axes.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -6,7 +6,7 @@
 
 #include "platform/error.h"
 
-namespace vela::system_design {
+namespace vela {
 namespace {
 
 constexpr int box_left = 200, box_right = 639, box_top = 20, box_bottom = 160;
@@ -176,4 +176,4 @@ void draw_graph_axes(GraphicsScreen& g, GraphScale scale) {
   draw_labels(g, axis_labels(scale));
 }
 
-}  // namespace vela::system_design
+}  // namespace vela

@@ -1,9 +1,9 @@
 // The boost filter, the sealed box response, the Qtc/Fc text and the sealed
 // box-volume suggestions.
 #include "domain/checked_real.h"
+#include "domain/acoustics.h"
 #include "domain/number_format.h"
-#include "system_design/acoustics.h"
-#include "system_design/levels.h"
+#include "levels.h"
 
 namespace vela {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The coefficients of the vented box's fourth-order high-pass, shared by the
 // response (with Qts) and the displacement-limited power (with Qes).
+#include "domain/acoustics.h"
 #include "domain/checked_real.h"
-#include "system_design/acoustics.h"
 
 namespace vela {
 

@@ -1,4 +1,4 @@
-#include "system_design/graph_axes.h"
+#include "domain/graph_axes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <tuple>
 #include <vector>
 
-#include "graph_fixture.h"
-#include "domain/graph_image.h"
 #include "domain/digit_glyphs.h"
+#include "domain/graph_image.h"
+#include "support/graph_pixels.h"
+#include "support/program_dir.h"
 
-namespace vela::system_design {
+namespace vela {
 namespace {
 
-using test_support::every;
-using test_support::GraphTest;
+using test::every;
 
 // The glyphs as their moves draw them, 6 x 5 pixels from the start point.
 const char* const digit_art[10][5] = {
@@ -133,16 +133,21 @@ std::vector<int> inside(const std::vector<int>& rows, int lo, int hi) {
   return out;
 }
 
-class Axes : public GraphTest {
+class Axes : public ::testing::Test, public test::GraphPixels {
  protected:
+  GraphicsScreen& screen() { return screen_; }
+  const GraphicsScreen& pixels() const override { return screen_; }
+
   // The pixels of the rectangle that are set.
   PixelSet set_pixels(int x1, int y1, int x2, int y2) const {
     PixelSet out;
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x)
-        if (p.graphics().point(x, y)) out.insert({x, y});
+        if (screen_.point(x, y)) out.insert({x, y});
     return out;
   }
+
+  GraphicsScreen screen_;
 };
 
 TEST_F(Axes, DigitGlyphsAndSignsFollowTheirMoves) {
@@ -333,4 +338,4 @@ TEST(AxisFigures, PowerRowsAndFrequencyColumns) {
 }
 
 }  // namespace
-}  // namespace vela::system_design
+}  // namespace vela

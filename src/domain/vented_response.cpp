@@ -1,8 +1,8 @@
 // The vented box response and the alignment suggestions of a vented design.
 #include "domain/checked_real.h"
-#include "system_design/acoustics.h"
-#include "system_design/vented_coefficients.h"
-#include "system_design/levels.h"
+#include "domain/acoustics.h"
+#include "levels.h"
+#include "vented_coefficients.h"
 
 namespace vela {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Steps shared by the response and suggestion formulas.
+#include "domain/acoustics.h"
 #include "domain/checked_real.h"
-#include "system_design/acoustics.h"
 
 namespace vela {
 
