@@ -10,7 +10,7 @@
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
-#include "staging/staging.h"
+#include "domain/staging.h"
 
 namespace vela::cli {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "platform/error.h"
-#include "staging/staging.h"
+#include "domain/staging.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {

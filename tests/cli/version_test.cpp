@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_fixture.h"
-#include "staging/staging.h"
+#include "domain/staging.h"
 
 namespace vela::test {
 namespace {

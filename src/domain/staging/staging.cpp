@@ -1,11 +1,11 @@
-#include "staging/staging.h"
+#include "domain/staging.h"
 
 #include <fstream>
 #include <iostream>
 
 #include "domain/configuration.h"
 #include "platform/file_system.h"
-#include "staging/supplied_files.h"
+#include "supplied_files.h"
 
 namespace vela::staging {
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include "domain/design_record.h"
 #include "domain/graph_disk.h"
 #include "domain/graph_image.h"
-#include "staging/staging.h"
+#include "domain/staging.h"
 #include "support/program_dir.h"
 
 namespace vela {

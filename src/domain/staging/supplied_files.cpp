@@ -1,4 +1,4 @@
-#include "staging/supplied_files.h"
+#include "supplied_files.h"
 
 namespace vela::staging {
 

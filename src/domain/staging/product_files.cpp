@@ -8,7 +8,7 @@
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/text_files.h"
-#include "staging/staging.h"
+#include "domain/staging.h"
 
 namespace vela::staging {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/text_files.h"
-#include "staging/staging.h"
+#include "domain/staging.h"
 #include "support/program_dir.h"
 
 namespace vela {
