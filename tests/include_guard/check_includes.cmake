@@ -1,0 +1,63 @@
+# Compiles, for each header named, a source that holds only its #include,
+# with the include directories a source of one target is compiled with
+# (INCLUDE_DIRS): every header of FOUND must compile, every header of
+# REFUSED must fail for want of that very header. The lists come joined by
+# "|". Run by ctest
+# (see CMakeLists.txt here) with COMPILER, TARGET and WORK, a scratch folder.
+#
+# With SOURCES (a folder) instead, no include below it may name a path
+# that climbs out of an include root ("../") or starts at the root ("/").
+if(SOURCES)
+  file(GLOB_RECURSE files ${SOURCES}/*.cpp ${SOURCES}/*.h)
+  set(bad)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](\\.\\./|/)")
+    foreach(line IN LISTS lines)
+      list(APPEND bad "${file}: ${line}")
+    endforeach()
+  endforeach()
+  if(bad)
+    list(JOIN bad "\n" bad)
+    message(FATAL_ERROR "includes that go round the include roots:\n${bad}")
+  endif()
+  return()
+endif()
+
+string(REPLACE "|" ";" dirs "${INCLUDE_DIRS}")
+string(REPLACE "|" ";" FOUND "${FOUND}")
+string(REPLACE "|" ";" REFUSED "${REFUSED}")
+set(flags)
+foreach(dir IN LISTS dirs)
+  list(APPEND flags "-I${dir}")
+endforeach()
+file(MAKE_DIRECTORY ${WORK})
+set(failures)
+function(compile header)
+  string(MAKE_C_IDENTIFIER "${header}" name)
+  file(WRITE ${WORK}/${name}.cpp "#include \"${header}\"\n")
+  execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${flags} ${WORK}/${name}.cpp
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(status ${status} PARENT_SCOPE)
+  set(err "${out}${err}" PARENT_SCOPE)
+endfunction()
+foreach(header IN LISTS FOUND)
+  compile(${header})
+  if(NOT status EQUAL 0)
+    list(APPEND failures "${TARGET} cannot include ${header}, which it may:\n${err}")
+  endif()
+endforeach()
+foreach(header IN LISTS REFUSED)
+  compile(${header})
+  if(status EQUAL 0)
+    list(APPEND failures "${TARGET} can include ${header}: its include roots let it cross")
+  elseif(NOT err MATCHES "${header}.*([Nn]o such file|not found)")
+    list(APPEND failures "${TARGET} fails on ${header} for another reason than a header not found:\n${err}")
+  endif()
+endforeach()
+if(failures)
+  list(JOIN failures "\n" failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+list(LENGTH FOUND found)
+list(LENGTH REFUSED refused)
+message(STATUS "${TARGET}: ${found} headers found, ${refused} refused")
