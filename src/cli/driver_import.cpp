@@ -19,13 +19,6 @@ DiskImport::DiskImport(dd::DriverDisk& disk, bool replace)
   }
 }
 
-DiskImport::Number DiskImport::number_of(std::string_view stored) {
-  Number number;
-  number.fill(' ');
-  std::copy_n(stored.begin(), std::min(stored.size(), number.size()), number.begin());
-  return number;
-}
-
 void DiskImport::start_model_file(Brand& b) {
   if (b.model_file_started || (b.added.empty() && b.replacing.empty())) return;
   if (b.is_new) {
@@ -45,17 +38,17 @@ namespace {
 constexpr int load_tries = 3;
 }  // namespace
 
-DiskImport::Brand& DiskImport::brand_for(const std::string& name20) {
+DiskImport::Brand& DiskImport::brand_for(std::string_view name20) {
   if (last_brand_ < brands_.size() && brands_[last_brand_].entry.brand_name == name20) return brands_[last_brand_];
   // The rows of the last brand have ended, for now at least.
   if (last_brand_ < brands_.size()) start_model_file(brands_[last_brand_]);
-  auto it = by_name_.find(name20);
+  auto it = by_name_.find(std::string(name20));
   if (it != by_name_.end()) {
     last_brand_ = it->second;
     return brands_[it->second];
   }
   last_brand_ = brands_.size();
-  by_name_[name20] = brands_.size();
+  by_name_[std::string(name20)] = brands_.size();
   Brand& b = brands_.emplace_back();
   b.entry.brand_name = name20;
   b.is_new = true;
@@ -74,7 +67,8 @@ void DiskImport::load(Brand& b) {
       if (!chosen) break;
       dd::ModelFile models(disk_, b.entry.file_name(), true);
       if (models.identity() != chosen->identity()) continue;
-      for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(number_of(models.stored_number(k)), k);
+      b.disk_models = dd::NumberIndex(static_cast<std::size_t>(models.count()));
+      for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(models.stored_number(k), k);
       b.checked_bytes = models.bytes();
       b.chosen = std::move(chosen);
     }
@@ -87,33 +81,34 @@ void DiskImport::load(Brand& b) {
 }
 
 std::string DiskImport::offer(const ImportedModel& m) {
-  Brand& b = brand_for(m.brand_name);
+  const std::string record = dd::encode_model(m.record);
+  return offer(StoredModel{m.brand_name, record, m.long_model});
+}
+
+std::string DiskImport::offer(const StoredModel& m) {
+  Brand& b = brand_for(m.brand);
   load(b);
   if (!b.load_error.empty()) return b.load_error;
-  const Number number = number_of(m.record.model_number);
-  auto already = [&] {
-    return "model " + csv_text(m.record.model_number) + " already in brand " + csv_text(b.entry.brand_name);
-  };
+  const std::string_view number = m.record.substr(0, dd::name_width);
+  auto already = [&] { return "model " + csv_text(number) + " already in brand " + csv_text(b.entry.brand_name); };
   // A name cut to fit is not taken for another model's.
-  if (!m.long_model.empty() && (b.new_models.count(number) || b.disk_models.count(number)))
+  if (!m.long_model.empty() && (b.new_models.contains(number) || b.disk_models.contains(number)))
     return "model " + cp437::to_utf8(m.long_model) + " cut to " + std::to_string(dd::name_width) +
-           " characters is " + csv_text(m.record.model_number) + ", which brand " + csv_text(b.entry.brand_name) +
+           " characters is " + csv_text(number) + ", which brand " + csv_text(b.entry.brand_name) +
            " already holds";
-  if (auto it = b.new_models.find(number); it != b.new_models.end()) {
+  if (const long i = b.new_models.find(number); i >= 0) {
     if (!replace_) return already() + " (earlier in this import)";
-    b.added.replace(it->second, m.record);
-    b.model_file.reset();
-  } else if (auto on_disk = b.disk_models.find(number); on_disk != b.disk_models.end()) {
+    b.added.replace(static_cast<std::size_t>(i), m.record);
+  } else if (b.disk_models.contains(number)) {
     if (!replace_) return already() + " (use --replace to replace it)";
-    auto [at, added] = b.replaced_at.emplace(on_disk->second, b.replacing.count());
+    auto [at, added] = b.replaced.emplace(number, static_cast<long>(b.replacing.count()));
     if (added) b.replacing.append(m.record);
-    else b.replacing.replace(at->second, m.record);
-    b.model_file.reset();
+    else b.replacing.replace(static_cast<std::size_t>(at), m.record);
   } else {
-    b.new_models.emplace(number, b.added.count());
+    b.new_models.emplace(number, static_cast<long>(b.added.count()));
     b.added.append(m.record);
-    b.model_file.reset();
   }
+  b.model_file.reset();
   ++taken_;
   return {};
 }

@@ -12,16 +12,17 @@
 // while the rest is read; should more rows of the brand follow later, the
 // file is written again at the end. Nothing names these files until the
 // end: an import that fails before leaves none of them.
-#include <array>
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "cli/driver_csv.h"
 #include "platform/new_file_writer.h"
 #include "shared/driver_disk/driver_disk.h"
+#include "shared/driver_disk/number_index.h"
 
 namespace vela::cli {
 
@@ -38,26 +39,28 @@ struct ImportCounts {
   std::vector<std::string> conflicts;
 };
 
+// A model as the disk stores it, ready to be offered: its brand name (20
+// bytes) and its record (154 bytes), and the model number as read when it
+// was cut to 20 characters (else empty).
+struct StoredModel {
+  std::string_view brand;
+  std::string_view record;
+  std::string_view long_model;
+};
+
 class DiskImport {
  public:
   // Reads the brand directory (53 when the disk has none).
   DiskImport(driver_disk::DriverDisk& disk, bool replace);
 
   // Takes a model for writing; otherwise the reason it is refused.
+  std::string offer(const StoredModel& model);
   std::string offer(const ImportedModel& model);
   // Stores what was taken, as one change.
   ImportCounts write();
   long taken() const { return taken_; }
 
  private:
-  // A model number as stored (20 bytes), held without a string of its own.
-  using Number = std::array<char, driver_disk::name_width>;
-  static Number number_of(std::string_view stored);  // blank-filled or cut to 20
-  struct NumberHash {
-    std::size_t operator()(const Number& n) const {
-      return std::hash<std::string_view>()(std::string_view(n.data(), n.size()));
-    }
-  };
   struct Brand {
     driver_disk::BrandEntry entry;  // as read at the start; the name alone for a new brand
     bool is_new = false;
@@ -65,18 +68,18 @@ class DiskImport {
     std::string load_error;
     std::optional<driver_disk::ChosenBrand> chosen;  // the model file read
     std::string checked_bytes;                        // its bytes as read
-    std::unordered_map<Number, long, NumberHash> disk_models;         // number -> k on the disk
-    std::unordered_map<Number, std::size_t, NumberHash> new_models;  // number -> index in added
+    driver_disk::NumberIndex disk_models;             // number -> k on the disk
+    driver_disk::NumberIndex new_models;              // number -> index in added
+    driver_disk::NumberIndex replaced;                // number -> index in replacing
     driver_disk::StoredModels added;
     driver_disk::StoredModels replacing;
-    std::unordered_map<long, std::size_t> replaced_at;  // k on the disk -> index in replacing
     // The brand's new model file started with the models as they stand now
     // (for a brand of the disk, made from checked_bytes); it is started once
     // at most before the end.
     std::optional<NewFileWriter::Ticket> model_file;
     bool model_file_started = false;
   };
-  Brand& brand_for(const std::string& name20);
+  Brand& brand_for(std::string_view name20);
   void load(Brand& b);
   void start_model_file(Brand& b);
 

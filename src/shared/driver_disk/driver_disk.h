@@ -118,8 +118,14 @@ class StoredModels {
   std::size_t count() const { return bytes_.size() / static_cast<std::size_t>(model_record_length); }
   bool empty() const { return bytes_.empty(); }
   void append(const ModelRecord& record) { append_encoded_model(bytes_, record); }
+  // The same from a record's 154 bytes as stored.
+  void append(std::string_view record) { bytes_.append(record); }
   // Model i (from 0) becomes `record`.
   void replace(std::size_t i, const ModelRecord& record);
+  void replace(std::size_t i, std::string_view record) {
+    bytes_.replace(i * static_cast<std::size_t>(model_record_length), static_cast<std::size_t>(model_record_length),
+                   record);
+  }
   // The 20 bytes of model i's number as stored.
   std::string_view number(std::size_t i) const {
     return std::string_view(bytes_).substr(i * static_cast<std::size_t>(model_record_length), name_width);

@@ -11,6 +11,7 @@
 
 #include "platform/dos_names.h"
 #include "shared/driver_disk/driver_disk.h"
+#include "shared/driver_disk/number_index.h"
 #include "shared/driver_disk/stored_records.h"
 #include "shared/number_format.h"
 
@@ -79,24 +80,22 @@ std::string with_models(std::string bytes, const BrandAdditions& a, StoreOutcome
     require_countable(n, model_record_length);
   }
   pad_models(bytes, static_cast<std::size_t>(n + 1) * record_size);
-  // Room for every new record, so that the numbers can be looked up where
-  // they stand (a replacing record keeps its number).
+  // Room for every new record at once.
   bytes.reserve(std::max(bytes.size(), static_cast<std::size_t>(n + 1) * record_size + a.added.bytes().size()));
-  std::unordered_map<std::string_view, long> held;  // number -> k
-  held.reserve(static_cast<std::size_t>(n) + a.added.count());
+  NumberIndex held(static_cast<std::size_t>(n) + a.added.count());  // number -> k
   auto number_at = [&](long k) { return std::string_view(bytes).substr(static_cast<std::size_t>(k) * record_size, name_width); };
   for (long k = 1; k <= n; ++k) held.emplace(number_at(k), k);
   for (std::size_t i = 0; i < a.replacing.count(); ++i) {
-    auto it = held.find(a.replacing.number(i));
-    if (it == held.end()) {
+    const long k = held.find(a.replacing.number(i));
+    if (k < 0) {
       out.held.push_back({StoreOutcome::Held::removed_meanwhile, a.brand.brand_name(), std::string(a.replacing.number(i))});
       continue;
     }
-    put_record(bytes, it->second, a.replacing.record(i));
+    put_record(bytes, k, a.replacing.record(i));
     ++out.replaced;
   }
   for (std::size_t i = 0; i < a.added.count(); ++i) {
-    if (held.count(a.added.number(i))) {
+    if (held.contains(a.added.number(i))) {
       out.held.push_back({StoreOutcome::Held::added_meanwhile, a.brand.brand_name(), std::string(a.added.number(i))});
       continue;
     }

@@ -1,0 +1,178 @@
+#include "cli/csv_models.h"
+
+#include <algorithm>
+
+#include "cli/csv.h"
+
+namespace vela::cli {
+
+namespace dd = driver_disk;
+
+namespace {
+
+// Bytes of text a stretch covers (up to the end of the line there): some
+// hundreds of rows, so that a file of 10,000 rows keeps several helpers busy.
+constexpr std::size_t stretch_bytes = std::size_t{64} << 10;
+constexpr unsigned helpers_at_most = 6;
+// Stretches read ahead of the one handed on, at most: what waits for the
+// disk import stays small however long the file.
+constexpr std::size_t read_ahead = 8 * helpers_at_most;
+
+constexpr std::size_t brand_size = static_cast<std::size_t>(dd::name_width);
+constexpr std::size_t record_size = static_cast<std::size_t>(dd::model_record_length);
+
+}  // namespace
+
+CsvModels::CsvModels(std::string_view text, std::size_t start, int line, const CsvLayout& layout)
+    : text_(text), layout_(layout), position_(start), line_(line) {
+  for (std::size_t s = start; s < text.size();) {
+    std::size_t e = s + stretch_bytes;
+    if (e >= text.size()) {
+      e = text.size();
+    } else {
+      std::size_t line_end = text.find('\n', e);
+      e = line_end == std::string_view::npos ? text.size() : line_end + 1;
+    }
+    Stretch& piece = stretches_.emplace_back();
+    piece.start = s;
+    piece.end = e;
+    s = e;
+  }
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  // The stretch handed on first is read here when no helper has begun it.
+  const std::size_t others = stretches_.empty() ? 0 : stretches_.size() - 1;
+  const std::size_t helpers = std::min<std::size_t>({helpers_at_most, cores - 1, others});
+  for (std::size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { help(); });
+}
+
+CsvModels::~CsvModels() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  work_.notify_all();
+  helpers_.clear();
+}
+
+void CsvModels::read(Stretch& s) const {
+  try {
+    csv::Reader reader(text_, s.start, s.first_line);
+    csv::Reader::Row row;
+    ImportedModel model;
+    while (reader.position() < s.end && reader.next(row)) {
+      if (row.error.empty() && row.fields.size() == 1 && row.fields[0].empty()) continue;  // a blank line
+      Row& r = s.rows.emplace_back();
+      r.line = row.line;
+      r.why = row.error.empty() ? read_csv_model(layout_, row.fields, model) : row.error;
+      if (!r.why.empty()) continue;
+      r.model = static_cast<std::int32_t>(s.models.size() / (brand_size + record_size));
+      s.models.append(model.brand_name, 0, brand_size);
+      s.models.append(brand_size - std::min(brand_size, model.brand_name.size()), ' ');
+      dd::append_encoded_model(s.models, model.record);
+      if (!model.long_brand.empty() || !model.long_model.empty() || !model.notes.empty()) {
+        r.extra = static_cast<std::int32_t>(s.extras.size());
+        s.extras.push_back({model.long_brand, model.long_model, model.notes});
+      }
+    }
+    s.stop = reader.position();
+    s.stop_line = reader.line();
+  } catch (...) {
+    s.failure = std::current_exception();
+  }
+}
+
+void CsvModels::help() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    work_.wait(lock, [&] {
+      return stopping_ || (next_to_read_ < stretches_.size() && next_to_read_ < used_ + read_ahead);
+    });
+    if (stopping_) return;
+    Stretch& s = stretches_[next_to_read_++];
+    lock.unlock();
+    read(s);
+    lock.lock();
+    s.ready = true;
+    done_.notify_all();
+  }
+}
+
+CsvModels::Stretch* CsvModels::take_next() {
+  if (used_ >= stretches_.size()) return nullptr;
+  Stretch& s = stretches_[used_];
+  bool read_here = false;
+  {
+    std::unique_lock lock(mutex_);
+    ++used_;
+    // One no helper has begun is read here rather than waited for.
+    if (next_to_read_ < used_) {
+      next_to_read_ = used_;
+      read_here = true;
+    } else {
+      done_.wait(lock, [&] { return s.ready; });
+    }
+  }
+  work_.notify_all();
+  if (read_here) read(s);
+  if (s.failure) std::rethrow_exception(s.failure);
+  return &s;
+}
+
+bool CsvModels::next(CsvModel& out) {
+  for (;;) {
+    if (current_ && row_ < current_->rows.size()) {
+      const Row& r = current_->rows[row_++];
+      out.line = r.line + line_offset_;
+      out.why = r.why;
+      out.model = {};
+      out.long_brand = {};
+      out.notes = {};
+      if (r.model >= 0) {
+        std::string_view both =
+            std::string_view(current_->models).substr(static_cast<std::size_t>(r.model) * (brand_size + record_size),
+                                                      brand_size + record_size);
+        out.model.brand = both.substr(0, brand_size);
+        out.model.record = both.substr(brand_size);
+      }
+      if (r.extra >= 0) {
+        const Extra& e = current_->extras[static_cast<std::size_t>(r.extra)];
+        out.model.long_model = e.long_model;
+        out.long_brand = e.long_brand;
+        out.notes = e.notes;
+      }
+      return true;
+    }
+    if (current_) {
+      position_ = current_->stop;
+      line_ = current_->stop_line + line_offset_;
+      // Its rows are handed on: its memory goes.
+      *current_ = Stretch{};
+      current_ = nullptr;
+    }
+    Stretch* s = take_next();
+    if (!s) return false;
+    if (position_ >= s->end) {
+      // A row before it ran over all of it.
+      *s = Stretch{};
+      continue;
+    }
+    if (position_ == s->start) {
+      current_ = s;
+      line_offset_ = line_ - s->first_line;
+    } else {
+      // A row before it ended inside it: read again from there.
+      again_ = Stretch{};
+      again_.start = position_;
+      again_.end = s->end;
+      again_.first_line = line_;
+      *s = Stretch{};
+      read(again_);
+      if (again_.failure) std::rethrow_exception(again_.failure);
+      current_ = &again_;
+      line_offset_ = 0;
+    }
+    row_ = 0;
+  }
+}
+
+}  // namespace vela::cli
