@@ -54,24 +54,36 @@ CsvModels::~CsvModels() {
   helpers_.clear();
 }
 
-void CsvModels::read(Stretch& s) const {
+void CsvModels::read(Stretch& s) {
   try {
+    {
+      std::lock_guard lock(mutex_);
+      if (!spares_.empty()) {
+        s.found = std::move(spares_.back());
+        spares_.pop_back();
+      }
+    }
+    Found& f = s.found;
+    const std::size_t lines = static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(s.start),
+                                                                   text_.begin() + static_cast<std::ptrdiff_t>(s.end), '\n')) + 1;
+    f.rows.reserve(lines);
+    f.models.reserve(lines * (brand_size + record_size));
     csv::Reader reader(text_, s.start, s.first_line);
     csv::Reader::Row row;
     ImportedModel model;
     while (reader.position() < s.end && reader.next(row)) {
       if (row.error.empty() && row.fields.size() == 1 && row.fields[0].empty()) continue;  // a blank line
-      Row& r = s.rows.emplace_back();
+      Row& r = f.rows.emplace_back();
       r.line = row.line;
       r.why = row.error.empty() ? read_csv_model(layout_, row.fields, model) : row.error;
       if (!r.why.empty()) continue;
-      r.model = static_cast<std::int32_t>(s.models.size() / (brand_size + record_size));
-      s.models.append(model.brand_name, 0, brand_size);
-      s.models.append(brand_size - std::min(brand_size, model.brand_name.size()), ' ');
-      dd::append_encoded_model(s.models, model.record);
+      r.model = static_cast<std::int32_t>(f.models.size() / (brand_size + record_size));
+      f.models.append(model.brand_name, 0, brand_size);
+      f.models.append(brand_size - std::min(brand_size, model.brand_name.size()), ' ');
+      dd::append_encoded_model(f.models, model.record);
       if (!model.long_brand.empty() || !model.long_model.empty() || !model.notes.empty()) {
-        r.extra = static_cast<std::int32_t>(s.extras.size());
-        s.extras.push_back({model.long_brand, model.long_model, model.notes});
+        r.extra = static_cast<std::int32_t>(f.extras.size());
+        f.extras.push_back({model.long_brand, model.long_model, model.notes});
       }
     }
     s.stop = reader.position();
@@ -84,44 +96,62 @@ void CsvModels::read(Stretch& s) const {
 void CsvModels::help() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    work_.wait(lock, [&] {
-      return stopping_ || (next_to_read_ < stretches_.size() && next_to_read_ < used_ + read_ahead);
-    });
+    auto can_read = [&] { return next_to_read_ < stretches_.size() && next_to_read_ < used_ + read_ahead; };
+    if (!stopping_ && !can_read()) {
+      ++idle_helpers_;
+      work_.wait(lock, [&] { return stopping_ || can_read(); });
+      --idle_helpers_;
+    }
     if (stopping_) return;
-    Stretch& s = stretches_[next_to_read_++];
+    const std::size_t i = next_to_read_++;
+    Stretch& s = stretches_[i];
     lock.unlock();
     read(s);
     lock.lock();
     s.ready = true;
-    done_.notify_all();
+    if (awaited_ == i) done_.notify_one();
   }
 }
 
 CsvModels::Stretch* CsvModels::take_next() {
   if (used_ >= stretches_.size()) return nullptr;
-  Stretch& s = stretches_[used_];
-  bool read_here = false;
+  const std::size_t i = used_;
+  Stretch& s = stretches_[i];
+  bool read_here = false, wake = false;
   {
     std::unique_lock lock(mutex_);
     ++used_;
+    // A helper waits while the stretches read ahead are many.
+    wake = idle_helpers_ > 0 && next_to_read_ < stretches_.size() && next_to_read_ + 1 == used_ + read_ahead;
     // One no helper has begun is read here rather than waited for.
-    if (next_to_read_ < used_) {
-      next_to_read_ = used_;
+    if (next_to_read_ <= i) {
+      next_to_read_ = i + 1;
       read_here = true;
-    } else {
+    } else if (!s.ready) {
+      awaited_ = i;
       done_.wait(lock, [&] { return s.ready; });
+      awaited_ = SIZE_MAX;
     }
   }
-  work_.notify_all();
+  if (wake) work_.notify_one();
   if (read_here) read(s);
   if (s.failure) std::rethrow_exception(s.failure);
   return &s;
 }
 
+void CsvModels::finished(Stretch& s) {
+  Found& f = s.found;
+  f.rows.clear();
+  f.models.clear();
+  f.extras.clear();
+  std::lock_guard lock(mutex_);
+  spares_.push_back(std::move(f));
+}
+
 bool CsvModels::next(CsvModel& out) {
   for (;;) {
-    if (current_ && row_ < current_->rows.size()) {
-      const Row& r = current_->rows[row_++];
+    if (current_ && row_ < current_->found.rows.size()) {
+      const Row& r = current_->found.rows[row_++];
       out.line = r.line + line_offset_;
       out.why = r.why;
       out.model = {};
@@ -129,13 +159,13 @@ bool CsvModels::next(CsvModel& out) {
       out.notes = {};
       if (r.model >= 0) {
         std::string_view both =
-            std::string_view(current_->models).substr(static_cast<std::size_t>(r.model) * (brand_size + record_size),
+            std::string_view(current_->found.models).substr(static_cast<std::size_t>(r.model) * (brand_size + record_size),
                                                       brand_size + record_size);
         out.model.brand = both.substr(0, brand_size);
         out.model.record = both.substr(brand_size);
       }
       if (r.extra >= 0) {
-        const Extra& e = current_->extras[static_cast<std::size_t>(r.extra)];
+        const Extra& e = current_->found.extras[static_cast<std::size_t>(r.extra)];
         out.model.long_model = e.long_model;
         out.long_brand = e.long_brand;
         out.notes = e.notes;
@@ -145,15 +175,14 @@ bool CsvModels::next(CsvModel& out) {
     if (current_) {
       position_ = current_->stop;
       line_ = current_->stop_line + line_offset_;
-      // Its rows are handed on: its memory goes.
-      *current_ = Stretch{};
+      finished(*current_);
       current_ = nullptr;
     }
     Stretch* s = take_next();
     if (!s) return false;
     if (position_ >= s->end) {
       // A row before it ran over all of it.
-      *s = Stretch{};
+      finished(*s);
       continue;
     }
     if (position_ == s->start) {
@@ -165,7 +194,7 @@ bool CsvModels::next(CsvModel& out) {
       again_.start = position_;
       again_.end = s->end;
       again_.first_line = line_;
-      *s = Stretch{};
+      finished(*s);
       read(again_);
       if (again_.failure) std::rethrow_exception(again_.failure);
       current_ = &again_;

@@ -55,23 +55,30 @@ class CsvModels {
     std::int32_t extra = -1;
     std::string why;
   };
+  // What a stretch's rows are read into; kept for the next stretch once
+  // they are handed on, so that the pages are not asked for again.
+  struct Found {
+    std::vector<Row> rows;
+    std::string models;  // brand (20 bytes) and record (154) of each model
+    std::vector<Extra> extras;
+  };
   // Rows that begin in [start, end), as a reader that starts at `start` on
   // line `first_line` finds them.
   struct Stretch {
     std::size_t start = 0, end = 0;
     int first_line = 1;
-    std::vector<Row> rows;
-    std::string models;  // brand (20 bytes) and record (154) of each model
-    std::vector<Extra> extras;
+    Found found;
     std::size_t stop = 0;  // where the row after the last begins
     int stop_line = 0;
     std::exception_ptr failure;
     bool ready = false;
   };
-  void read(Stretch& s) const;
+  void read(Stretch& s);
   void help();
   // The next stretch in order, read (by a helper or here); nullptr after the last.
   Stretch* take_next();
+  // A stretch's rows handed on: its buffers go to the spares.
+  void finished(Stretch& s);
 
   std::string_view text_;
   CsvLayout layout_;
@@ -89,6 +96,9 @@ class CsvModels {
   std::mutex mutex_;
   std::condition_variable work_, done_;
   std::size_t next_to_read_ = 0;
+  std::size_t idle_helpers_ = 0;       // waiting for a stretch to read
+  std::size_t awaited_ = SIZE_MAX;     // the stretch waited for here, if any
+  std::vector<Found> spares_;
   bool stopping_ = false;
   std::vector<std::jthread> helpers_;
 };

@@ -1,6 +1,7 @@
 #include "cli/driver_import.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/cp437.h"
 #include "platform/error.h"
@@ -11,7 +12,7 @@ namespace vela::cli {
 namespace dd = driver_disk;
 
 DiskImport::DiskImport(dd::DriverDisk& disk, bool replace)
-    : disk_(disk), model_files_(disk.files(), disk.folder()), replace_(replace) {
+    : disk_(disk), replace_(replace), model_files_(disk.files(), disk.folder()) {
   for (const dd::BrandEntry& e : disk_.read_brands()) {
     if (by_name_.count(e.brand_name)) continue;  // a damaged directory's second entry of a name
     by_name_[e.brand_name] = brands_.size();
@@ -19,17 +20,57 @@ DiskImport::DiskImport(dd::DriverDisk& disk, bool replace)
   }
 }
 
+namespace {
+
+bool none(const std::shared_ptr<dd::StoredModels>& models) { return !models || models->empty(); }
+
+// Whether no model file being made reads the models any more. The helper
+// that made one let go of them after its last read; the fence orders this
+// thread's use after that read.
+bool unshared(const std::shared_ptr<dd::StoredModels>& models) {
+  if (models.use_count() != 1) return false;
+  std::atomic_thread_fence(std::memory_order_acquire);
+  return true;
+}
+
+// The models to change: a copy of their own while a helper may read them.
+dd::StoredModels& changing(std::shared_ptr<dd::StoredModels>& models) {
+  if (!models) models = std::make_shared<dd::StoredModels>();
+  else if (!unshared(models)) models = std::make_shared<dd::StoredModels>(*models);
+  return *models;
+}
+
+// The models for the store: moved when nothing else reads them.
+dd::StoredModels handed_over(std::shared_ptr<dd::StoredModels>& models) {
+  if (!models) return {};
+  dd::StoredModels out = unshared(models) ? std::move(*models) : *models;
+  models.reset();
+  return out;
+}
+
+}  // namespace
+
 void DiskImport::start_model_file(Brand& b) {
-  if (b.model_file_started || (b.added.empty() && b.replacing.empty())) return;
+  if (b.model_file_started || (none(b.added) && none(b.replacing))) return;
+  // The bytes are put together by the helper that writes them.
+  std::shared_ptr<const dd::StoredModels> added = b.added, replacing = b.replacing;
   if (b.is_new) {
     b.model_file_started = true;
-    b.model_file = model_files_.write(dd::encode_model_file(b.added));
+    b.model_file = model_files_.write_made([added] { return dd::encode_model_file(*added); });
   } else if (b.chosen) {
     // Used by the store only while the file holds exactly these bytes.
     b.model_file_started = true;
-    dd::StoreOutcome ignored;
-    dd::BrandAdditions now{*b.chosen, b.added, b.replacing, {}, {}};
-    b.model_file = model_files_.write(dd::with_models(b.checked_bytes, now, ignored), b.chosen->permissions());
+    b.model_file = model_files_.write_made(
+        [checked = b.checked_bytes, added, replacing, name = b.chosen->brand_name()] {
+          const dd::StoredModels nothing;
+          std::string bytes;
+          bytes.reserve(checked->size() + (added ? added->bytes().size() : 0));
+          bytes = *checked;
+          dd::StoreOutcome ignored;
+          return dd::with_models(std::move(bytes), name, added ? *added : nothing, replacing ? *replacing : nothing,
+                                 ignored);
+        },
+        b.chosen->permissions());
   }
 }
 
@@ -69,7 +110,7 @@ void DiskImport::load(Brand& b) {
       if (models.identity() != chosen->identity()) continue;
       b.disk_models = dd::NumberIndex(static_cast<std::size_t>(models.count()));
       for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(models.stored_number(k), k);
-      b.checked_bytes = models.bytes();
+      b.checked_bytes = std::make_shared<const std::string>(models.take_bytes());
       b.chosen = std::move(chosen);
     }
     // Gone since the import started: nothing is stored (see write).
@@ -98,15 +139,17 @@ std::string DiskImport::offer(const StoredModel& m) {
            " already holds";
   if (const long i = b.new_models.find(number); i >= 0) {
     if (!replace_) return already() + " (earlier in this import)";
-    b.added.replace(static_cast<std::size_t>(i), m.record);
+    changing(b.added).replace(static_cast<std::size_t>(i), m.record);
   } else if (b.disk_models.contains(number)) {
     if (!replace_) return already() + " (use --replace to replace it)";
-    auto [at, added] = b.replaced.emplace(number, static_cast<long>(b.replacing.count()));
-    if (added) b.replacing.append(m.record);
-    else b.replacing.replace(static_cast<std::size_t>(at), m.record);
+    dd::StoredModels& replacing = changing(b.replacing);
+    auto [at, added] = b.replaced.emplace(number, static_cast<long>(replacing.count()));
+    if (added) replacing.append(m.record);
+    else replacing.replace(static_cast<std::size_t>(at), m.record);
   } else {
-    b.new_models.emplace(number, static_cast<long>(b.added.count()));
-    b.added.append(m.record);
+    dd::StoredModels& added = changing(b.added);
+    b.new_models.emplace(number, static_cast<long>(added.count()));
+    added.append(m.record);
   }
   b.model_file.reset();
   ++taken_;
@@ -123,11 +166,11 @@ ImportCounts DiskImport::write() {
   std::vector<dd::BrandToAdd> new_brands;
   for (Brand& b : brands_) {
     if (b.is_new) {
-      if (!b.added.empty()) new_brands.push_back({b.entry.brand_name, std::move(b.added), b.model_file});
+      if (!none(b.added)) new_brands.push_back({b.entry.brand_name, handed_over(b.added), b.model_file});
       continue;
     }
-    if (b.added.empty() && b.replacing.empty()) continue;
-    existing.push_back({*b.chosen, std::move(b.added), std::move(b.replacing), b.model_file, std::move(b.checked_bytes)});
+    if (none(b.added) && none(b.replacing)) continue;
+    existing.push_back({*b.chosen, handed_over(b.added), handed_over(b.replacing), b.model_file, b.checked_bytes});
   }
   if (existing.empty() && new_brands.empty()) return counts;
   dd::StoreOutcome out = disk_.store(existing, new_brands, model_files_);

@@ -13,6 +13,7 @@
 // file is written again at the end. Nothing names these files until the
 // end: an import that fails before leaves none of them.
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,13 +67,14 @@ class DiskImport {
     bool is_new = false;
     bool loaded = false;
     std::string load_error;
-    std::optional<driver_disk::ChosenBrand> chosen;  // the model file read
-    std::string checked_bytes;                        // its bytes as read
-    driver_disk::NumberIndex disk_models;             // number -> k on the disk
-    driver_disk::NumberIndex new_models;              // number -> index in added
-    driver_disk::NumberIndex replaced;                // number -> index in replacing
-    driver_disk::StoredModels added;
-    driver_disk::StoredModels replacing;
+    std::optional<driver_disk::ChosenBrand> chosen;       // the model file read
+    std::shared_ptr<const std::string> checked_bytes;      // its bytes as read
+    driver_disk::NumberIndex disk_models;                  // number -> k on the disk
+    driver_disk::NumberIndex new_models;                   // number -> index in added
+    driver_disk::NumberIndex replaced;                     // number -> index in replacing
+    // The models taken (none when null), shared with the brand's new model
+    // file while a helper makes it from them: changed only when not shared.
+    std::shared_ptr<driver_disk::StoredModels> added, replacing;
     // The brand's new model file started with the models as they stand now
     // (for a brand of the disk, made from checked_bytes); it is started once
     // at most before the end.
@@ -84,13 +86,13 @@ class DiskImport {
   void start_model_file(Brand& b);
 
   driver_disk::DriverDisk& disk_;
-  NewFileWriter model_files_;
   bool replace_;
   long taken_ = 0;
   std::deque<Brand> brands_;  // existing in directory order, then new ones
   std::unordered_map<std::string, std::size_t> by_name_;
   std::size_t last_brand_ = 0;  // rows of one brand usually come together
   std::optional<std::string> gone_brand_;  // a brand the directory no longer names as it did
+  NewFileWriter model_files_;
 };
 
 }  // namespace vela::cli

@@ -124,11 +124,23 @@ void NewFileWriter::make_holder() {
 }
 
 NewFileWriter::Ticket NewFileWriter::write(std::string bytes, std::optional<unsigned> mode) {
-  std::lock_guard lock(mutex_);
-  if (holder_fd_ < 0) make_holder();
-  Job& job = jobs_.emplace_back();
+  Job job;
   job.bytes = std::move(bytes);
   job.mode = mode ? *mode : static_cast<unsigned>(host::new_file_mode());
+  return add(std::move(job));
+}
+
+NewFileWriter::Ticket NewFileWriter::write_made(std::function<std::string()> make, std::optional<unsigned> mode) {
+  Job job;
+  job.make = std::move(make);
+  job.mode = mode ? *mode : static_cast<unsigned>(host::new_file_mode());
+  return add(std::move(job));
+}
+
+NewFileWriter::Ticket NewFileWriter::add(Job job) {
+  std::lock_guard lock(mutex_);
+  if (holder_fd_ < 0) make_holder();
+  jobs_.push_back(std::move(job));
   if (helpers_.size() < helpers_at_most && helpers_.size() < jobs_.size() - next_job_)
     helpers_.emplace_back([this] { help(); });
   work_.notify_one();
@@ -155,6 +167,11 @@ void NewFileWriter::run(Job& job, Ticket ticket) {
   const fs::path temporary = holder_.string() + "." + std::to_string(ticket);
   int fd = -1;
   try {
+    if (job.make) {
+      job.bytes = job.make();
+      // What it read is no longer needed from here.
+      job.make = nullptr;
+    }
     fs_.check_fault(FileOp::open_for_writing, folder_);
     {
       // Creations in one folder wait for each other in the kernel, spinning
@@ -183,6 +200,7 @@ void NewFileWriter::run(Job& job, Ticket ticket) {
     }
     job.failure = std::current_exception();
   }
+  job.make = nullptr;
   std::string().swap(job.bytes);
 }
 

@@ -26,6 +26,7 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -56,6 +57,9 @@ class NewFileWriter {
   // Starts a new file holding `bytes`, with the permissions `mode` (those of
   // a new file when not given).
   Ticket write(std::string bytes, std::optional<unsigned> mode = {});
+  // The same for bytes that `make` puts together, on the helper thread that
+  // writes them (a failure there is the file's failure).
+  Ticket write_made(std::function<std::string()> make, std::optional<unsigned> mode = {});
 
   struct Placement {
     Ticket file;
@@ -86,6 +90,7 @@ class NewFileWriter {
  private:
   struct Job {
     std::string bytes;
+    std::function<std::string()> make;  // what makes the bytes, until it has
     unsigned mode = 0;
     std::filesystem::path temporary;  // empty until written, or after a failure
     std::exception_ptr failure;
@@ -93,6 +98,7 @@ class NewFileWriter {
     bool placed = false;
     bool journaled = false;  // named by a journal on the disk: left for finish_pending
   };
+  Ticket add(Job job);
   void help();
   void run(Job& job, Ticket ticket);
   void make_holder();

@@ -251,7 +251,7 @@ struct BrandAdditions {
   // store (with_models of `checked_bytes`, the whole file as it was read):
   // used as they are if the file still holds exactly those bytes.
   std::optional<NewFileWriter::Ticket> model_file;
-  std::string checked_bytes;
+  std::shared_ptr<const std::string> checked_bytes;
 };
 // A brand to create with its models.
 struct BrandToAdd {
@@ -286,6 +286,9 @@ struct StoreOutcome {
 // holds) is left out and listed in out.held; the models stored are counted
 // in out.added and out.replaced.
 std::string with_models(std::string bytes, const BrandAdditions& additions, StoreOutcome& out);
+// The same for the models of the brand named `brand_name` (20 bytes).
+std::string with_models(std::string bytes, std::string_view brand_name, const StoredModels& added,
+                        const StoredModels& replacing, StoreOutcome& out);
 
 // The driver data disk at a location prefix ("", "A:", "DRIVERS\", ...).
 // Every name given to a model-file operation is checked first and may be
@@ -429,6 +432,9 @@ class ModelFile {
   // The file that was read, and its bytes as read.
   const FileIdentity& identity() const { return identity_; }
   const std::string& bytes() const { return bytes_; }
+  // The bytes taken over, for a reader done with the models: it holds
+  // none after.
+  std::string take_bytes() { return std::move(bytes_); }
 
  private:
   std::string bytes_;

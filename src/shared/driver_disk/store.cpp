@@ -68,9 +68,27 @@ void put_record(std::string& bytes, long k, std::string_view record) {
   }
 }
 
+// Whether an open file holds exactly `bytes`, read a few hundred records
+// at a time.
+bool holds(const RecordFile& file, std::string_view bytes) {
+  if (file.length_bytes() != bytes.size()) return false;
+  constexpr long per_read = 400;
+  const long records = file.record_count();
+  for (long first = 1; first <= records; first += per_read) {
+    const std::string piece = file.read_stored(first, std::min(per_read, records - first + 1));
+    if (bytes.substr(static_cast<std::size_t>(first - 1) * record_size, piece.size()) != piece) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string with_models(std::string bytes, const BrandAdditions& a, StoreOutcome& out) {
+  return with_models(std::move(bytes), a.brand.brand_name(), a.added, a.replacing, out);
+}
+
+std::string with_models(std::string bytes, std::string_view brand_name, const StoredModels& added,
+                        const StoredModels& replacing, StoreOutcome& out) {
   long n = 0;
   {
     // The count as the file's reader takes it: bounded by the records held.
@@ -81,25 +99,25 @@ std::string with_models(std::string bytes, const BrandAdditions& a, StoreOutcome
   }
   pad_models(bytes, static_cast<std::size_t>(n + 1) * record_size);
   // Room for every new record at once.
-  bytes.reserve(std::max(bytes.size(), static_cast<std::size_t>(n + 1) * record_size + a.added.bytes().size()));
-  NumberIndex held(static_cast<std::size_t>(n) + a.added.count());  // number -> k
+  bytes.reserve(std::max(bytes.size(), static_cast<std::size_t>(n + 1) * record_size + added.bytes().size()));
+  NumberIndex held(static_cast<std::size_t>(n) + added.count());  // number -> k
   auto number_at = [&](long k) { return std::string_view(bytes).substr(static_cast<std::size_t>(k) * record_size, name_width); };
   for (long k = 1; k <= n; ++k) held.emplace(number_at(k), k);
-  for (std::size_t i = 0; i < a.replacing.count(); ++i) {
-    const long k = held.find(a.replacing.number(i));
+  for (std::size_t i = 0; i < replacing.count(); ++i) {
+    const long k = held.find(replacing.number(i));
     if (k < 0) {
-      out.held.push_back({StoreOutcome::Held::removed_meanwhile, a.brand.brand_name(), std::string(a.replacing.number(i))});
+      out.held.push_back({StoreOutcome::Held::removed_meanwhile, std::string(brand_name), std::string(replacing.number(i))});
       continue;
     }
-    put_record(bytes, k, a.replacing.record(i));
+    put_record(bytes, k, replacing.record(i));
     ++out.replaced;
   }
-  for (std::size_t i = 0; i < a.added.count(); ++i) {
-    if (held.contains(a.added.number(i))) {
-      out.held.push_back({StoreOutcome::Held::added_meanwhile, a.brand.brand_name(), std::string(a.added.number(i))});
+  for (std::size_t i = 0; i < added.count(); ++i) {
+    if (held.contains(added.number(i))) {
+      out.held.push_back({StoreOutcome::Held::added_meanwhile, std::string(brand_name), std::string(added.number(i))});
       continue;
     }
-    put_record(bytes, ++n, a.added.record(i));
+    put_record(bytes, ++n, added.record(i));
     held.emplace(number_at(n), n);
     ++out.added;
   }
@@ -151,8 +169,7 @@ StoreOutcome DriverDisk::store(const std::vector<BrandAdditions>& existing, cons
       out.gone_brand = a.brand.brand_name();
       return out;
     }
-    std::string bytes = models.read_stored(1, models.record_count());
-    if (a.model_file && bytes == a.checked_bytes) {
+    if (a.model_file && a.checked_bytes && holds(models, *a.checked_bytes)) {
       // Unchanged since it was read: the new file made then is the one.
       out.added += static_cast<long>(a.added.count());
       out.replaced += static_cast<long>(a.replacing.count());
@@ -160,7 +177,7 @@ StoreOutcome DriverDisk::store(const std::vector<BrandAdditions>& existing, cons
       continue;
     }
     const long stored_before = out.added + out.replaced;
-    bytes = with_models(std::move(bytes), a, out);
+    std::string bytes = with_models(models.read_stored(1, models.record_count()), a, out);
     if (out.added + out.replaced == stored_before) continue;
     in_use.push_back({files.write(std::move(bytes), models.permissions()), models.path()});
   }
