@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -21,10 +22,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each file's sync waits for a commit of the file system's journal and a
-// cache flush of the device; a few at once share them, where one after
-// another each waits for its own.
+// Files are written by a few helpers at once. Each file's sync waits for
+// the device (and on some file systems writes the folder again, which every
+// new name changes): the files are put on the disk together once they are
+// all written, a few at once so that they share the device's cache
+// flushes, their data already on its way since each was written.
 constexpr std::size_t helpers_at_most = 8;
+// Written files kept open until they are synced; past that many, a file is
+// opened again for its sync.
+constexpr std::size_t open_files_at_most = 256;
 
 constexpr std::string_view temporary_prefix = ".NEW.";
 // mkostemp's six characters after the prefix make a holder's name.
@@ -96,8 +102,10 @@ NewFileWriter::~NewFileWriter() {
   }
   work_.notify_all();
   helpers_.clear();  // joins them: a file being written is finished first
-  for (const Job& job : jobs_)
+  for (Job& job : jobs_) {
+    if (job.fd >= 0) ::close(job.fd);
     if (!job.placed && !job.journaled && !job.temporary.empty()) ::unlink(job.temporary.c_str());
+  }
   if (holder_fd_ >= 0) {
     ::unlink(holder_.c_str());
     ::close(holder_fd_);
@@ -184,14 +192,29 @@ void NewFileWriter::run(Job& job, Ticket ticket) {
     int err = ::fchmod(fd, static_cast<mode_t>(job.mode)) != 0 ? errno : 0;
     if (!err) err = fs_.injected_fault(FileOp::write, temporary);
     if (!err) err = host::write_fully(fd, job.bytes.data(), job.bytes.size());
-    // The data and the size are what a new file needs on the disk.
-    if (!err && ::fdatasync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    fd = -1;
     if (err) {
+      ::close(fd);
+      fd = -1;
       ::unlink(temporary.c_str());
       host::fail_errno(err, folder_);
     }
+    // Its data goes to the disk from now on; sync_all waits for it.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (open_files_.fetch_add(1) < open_files_at_most) {
+      job.fd = fd;
+    } else {
+      open_files_.fetch_sub(1);
+      struct stat st{};
+      err = ::fstat(fd, &st) != 0 ? errno : 0;
+      job.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+      if (::close(fd) != 0 && !err) err = errno;
+      fd = -1;
+      if (err) {
+        ::unlink(temporary.c_str());
+        host::fail_errno(err, folder_);
+      }
+    }
+    fd = -1;
     job.temporary = temporary;
   } catch (...) {
     if (fd >= 0) {
@@ -221,6 +244,42 @@ void NewFileWriter::rename_into(const Placement& p) {
   jobs_[p.file].placed = true;
 }
 
+void NewFileWriter::sync_all(const std::vector<Placement>& files) {
+  // The data and the size are what a new file needs on the disk.
+  std::atomic<std::size_t> next{0};
+  std::vector<int> errors(files.size(), 0);
+  auto sync_some = [&] {
+    for (std::size_t i; (i = next++) < files.size();) {
+      Job& job = jobs_[files[i].file];
+      int fd = job.fd;
+      if (fd < 0) {
+        // Closed when it was written: the same file opened again.
+        fd = ::open(job.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st{};
+        if (fd < 0 || ::fstat(fd, &st) != 0 ||
+            FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != job.identity) {
+          errors[i] = fd < 0 ? errno : ESTALE;
+          if (fd >= 0) ::close(fd);
+          continue;
+        }
+      }
+      if (::fdatasync(fd) != 0) errors[i] = errno;
+      if (::close(fd) != 0 && !errors[i]) errors[i] = errno;
+      if (job.fd >= 0) {
+        job.fd = -1;
+        open_files_.fetch_sub(1);
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> others;
+    for (std::size_t t = 1; t < std::min(helpers_at_most, files.size()); ++t) others.emplace_back(sync_some);
+    sync_some();
+  }
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (errors[i]) host::fail_errno(errors[i], folder_);
+}
+
 void NewFileWriter::put_in_place(const std::vector<Placement>& fresh, const std::vector<Placement>& in_use) {
   std::vector<Placement> all(fresh);
   all.insert(all.end(), in_use.begin(), in_use.end());
@@ -230,6 +289,7 @@ void NewFileWriter::put_in_place(const std::vector<Placement>& fresh, const std:
     struct stat st{};
     host::existing_regular(p.target, st);
   }
+  sync_all(all);
   if (in_use.size() > 1) {
     std::string journal(journal_first_line);
     for (const Placement& p : all)

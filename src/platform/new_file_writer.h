@@ -21,6 +21,7 @@
 //   NewFileWriter files(fs, folder);
 //   auto a = files.write(bytes_a), b = files.write(bytes_b);  // returns at once
 //   files.put_in_place({{a, folder / "FILE7"}}, {{b, folder / "BRAND.DAT"}});
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -97,12 +98,16 @@ class NewFileWriter {
     bool done = false;
     bool placed = false;
     bool journaled = false;  // named by a journal on the disk: left for finish_pending
+    int fd = -1;             // the written temporary while it is kept open
+    FileIdentity identity;   // the written temporary when it was closed
   };
   Ticket add(Job job);
   void help();
   void run(Job& job, Ticket ticket);
   void make_holder();
   std::filesystem::path wait_for(Ticket file);
+  // Puts the written files on the disk, several at once.
+  void sync_all(const std::vector<Placement>& files);
   void rename_into(const Placement& p);
 
   FileSystem& fs_;
@@ -116,6 +121,7 @@ class NewFileWriter {
   std::size_t next_job_ = 0;
   bool stopping_ = false;
   std::vector<std::jthread> helpers_;
+  std::atomic<std::size_t> open_files_{0};
 };
 
 }  // namespace vela
