@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 #include "platform/cp437.h"
 #include "platform/error.h"
@@ -18,6 +19,9 @@ DiskImport::DiskImport(dd::DriverDisk& disk, bool replace)
     by_name_[e.brand_name] = brands_.size();
     brands_.emplace_back().entry = e;
   }
+  // Each brand of the disk that takes models keeps its model file open,
+  // and the store locks it too.
+  reserve_open_files(2 * brands_.size() + 64);
 }
 
 namespace {
@@ -156,6 +160,26 @@ std::string DiskImport::offer(const StoredModel& m) {
   return {};
 }
 
+void DiskImport::let_go_of_replaced_files() {
+  // The last close of a file that was replaced frees its blocks, which
+  // takes the file system a while for each: a few at once.
+  std::vector<dd::ChosenBrand> held;
+  for (Brand& b : brands_)
+    if (b.chosen) {
+      held.push_back(std::move(*b.chosen));
+      b.chosen.reset();
+    }
+  std::atomic<std::size_t> next{0};
+  auto close_some = [&] {
+    for (std::size_t i; (i = next++) < held.size();) {
+      const dd::ChosenBrand closing = std::move(held[i]);
+    }
+  };
+  std::vector<std::jthread> others;
+  for (std::size_t t = 1; t < std::min<std::size_t>(8, held.size()); ++t) others.emplace_back(close_some);
+  close_some();
+}
+
 ImportCounts DiskImport::write() {
   ImportCounts counts;
   if (gone_brand_) {
@@ -174,6 +198,8 @@ ImportCounts DiskImport::write() {
   }
   if (existing.empty() && new_brands.empty()) return counts;
   dd::StoreOutcome out = disk_.store(existing, new_brands, model_files_);
+  existing.clear();
+  if (!out.gone_brand) let_go_of_replaced_files();
   if (out.gone_brand) {
     counts.gone_brand = csv_text(*out.gone_brand);
     return counts;

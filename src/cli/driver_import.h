@@ -84,6 +84,7 @@ class DiskImport {
   Brand& brand_for(std::string_view name20);
   void load(Brand& b);
   void start_model_file(Brand& b);
+  void let_go_of_replaced_files();
 
   driver_disk::DriverDisk& disk_;
   bool replace_;

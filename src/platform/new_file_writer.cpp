@@ -28,9 +28,6 @@ namespace {
 // all written, a few at once so that they share the device's cache
 // flushes, their data already on its way since each was written.
 constexpr std::size_t helpers_at_most = 8;
-// Written files kept open until they are synced; past that many, a file is
-// opened again for its sync.
-constexpr std::size_t open_files_at_most = 256;
 
 constexpr std::string_view temporary_prefix = ".NEW.";
 // mkostemp's six characters after the prefix make a holder's name.
@@ -102,10 +99,8 @@ NewFileWriter::~NewFileWriter() {
   }
   work_.notify_all();
   helpers_.clear();  // joins them: a file being written is finished first
-  for (Job& job : jobs_) {
-    if (job.fd >= 0) ::close(job.fd);
+  for (const Job& job : jobs_)
     if (!job.placed && !job.journaled && !job.temporary.empty()) ::unlink(job.temporary.c_str());
-  }
   if (holder_fd_ >= 0) {
     ::unlink(holder_.c_str());
     ::close(holder_fd_);
@@ -198,23 +193,18 @@ void NewFileWriter::run(Job& job, Ticket ticket) {
       ::unlink(temporary.c_str());
       host::fail_errno(err, folder_);
     }
-    // Its data goes to the disk from now on; sync_all waits for it.
+    // Its data goes to the disk from now on; sync_all waits for it, on the
+    // file opened again (the files an import writes are many).
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    if (open_files_.fetch_add(1) < open_files_at_most) {
-      job.fd = fd;
-    } else {
-      open_files_.fetch_sub(1);
-      struct stat st{};
-      err = ::fstat(fd, &st) != 0 ? errno : 0;
-      job.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-      if (::close(fd) != 0 && !err) err = errno;
-      fd = -1;
-      if (err) {
-        ::unlink(temporary.c_str());
-        host::fail_errno(err, folder_);
-      }
-    }
+    struct stat st{};
+    err = ::fstat(fd, &st) != 0 ? errno : 0;
+    job.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    if (::close(fd) != 0 && !err) err = errno;
     fd = -1;
+    if (err) {
+      ::unlink(temporary.c_str());
+      host::fail_errno(err, folder_);
+    }
     job.temporary = temporary;
   } catch (...) {
     if (fd >= 0) {
@@ -250,25 +240,18 @@ void NewFileWriter::sync_all(const std::vector<Placement>& files) {
   std::vector<int> errors(files.size(), 0);
   auto sync_some = [&] {
     for (std::size_t i; (i = next++) < files.size();) {
-      Job& job = jobs_[files[i].file];
-      int fd = job.fd;
-      if (fd < 0) {
-        // Closed when it was written: the same file opened again.
-        fd = ::open(job.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat st{};
-        if (fd < 0 || ::fstat(fd, &st) != 0 ||
-            FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != job.identity) {
-          errors[i] = fd < 0 ? errno : ESTALE;
-          if (fd >= 0) ::close(fd);
-          continue;
-        }
+      const Job& job = jobs_[files[i].file];
+      // The file written, as long as its name still holds it.
+      int fd = ::open(job.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+      struct stat st{};
+      if (fd < 0 || ::fstat(fd, &st) != 0 ||
+          FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != job.identity) {
+        errors[i] = fd < 0 ? errno : ESTALE;
+        if (fd >= 0) ::close(fd);
+        continue;
       }
       if (::fdatasync(fd) != 0) errors[i] = errno;
       if (::close(fd) != 0 && !errors[i]) errors[i] = errno;
-      if (job.fd >= 0) {
-        job.fd = -1;
-        open_files_.fetch_sub(1);
-      }
     }
   };
   {

@@ -21,7 +21,6 @@
 //   NewFileWriter files(fs, folder);
 //   auto a = files.write(bytes_a), b = files.write(bytes_b);  // returns at once
 //   files.put_in_place({{a, folder / "FILE7"}}, {{b, folder / "BRAND.DAT"}});
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -98,8 +97,7 @@ class NewFileWriter {
     bool done = false;
     bool placed = false;
     bool journaled = false;  // named by a journal on the disk: left for finish_pending
-    int fd = -1;             // the written temporary while it is kept open
-    FileIdentity identity;   // the written temporary when it was closed
+    FileIdentity identity;   // the temporary written
   };
   Ticket add(Job job);
   void help();
@@ -121,7 +119,6 @@ class NewFileWriter {
   std::size_t next_job_ = 0;
   bool stopping_ = false;
   std::vector<std::jthread> helpers_;
-  std::atomic<std::size_t> open_files_{0};
 };
 
 }  // namespace vela
