@@ -64,10 +64,12 @@ void CsvModels::read(Stretch& s) {
       }
     }
     Found& f = s.found;
+    if (!f.models) f.models = std::make_shared<std::string>();
+    std::string& models = *f.models;
     const std::size_t lines = static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(s.start),
                                                                    text_.begin() + static_cast<std::ptrdiff_t>(s.end), '\n')) + 1;
     f.rows.reserve(lines);
-    f.models.reserve(lines * (brand_size + record_size));
+    models.reserve(lines * (brand_size + record_size));
     csv::Reader reader(text_, s.start, s.first_line);
     csv::Reader::Row row;
     ImportedModel model;
@@ -77,10 +79,10 @@ void CsvModels::read(Stretch& s) {
       r.line = row.line;
       r.why = row.error.empty() ? read_csv_model(layout_, row.fields, model) : row.error;
       if (!r.why.empty()) continue;
-      r.model = static_cast<std::int32_t>(f.models.size() / (brand_size + record_size));
-      f.models.append(model.brand_name, 0, brand_size);
-      f.models.append(brand_size - std::min(brand_size, model.brand_name.size()), ' ');
-      dd::append_encoded_model(f.models, model.record);
+      r.model = static_cast<std::int32_t>(models.size() / (brand_size + record_size));
+      models.append(model.brand_name, 0, brand_size);
+      models.append(brand_size - std::min(brand_size, model.brand_name.size()), ' ');
+      dd::append_encoded_model(models, model.record);
       if (!model.long_brand.empty() || !model.long_model.empty() || !model.notes.empty()) {
         r.extra = static_cast<std::int32_t>(f.extras.size());
         f.extras.push_back({model.long_brand, model.long_model, model.notes});
@@ -142,13 +144,16 @@ CsvModels::Stretch* CsvModels::take_next() {
 void CsvModels::finished(Stretch& s) {
   Found& f = s.found;
   f.rows.clear();
-  f.models.clear();
   f.extras.clear();
+  // Records the import keeps stay where they are.
+  if (f.models && f.models.use_count() == 1) f.models->clear();
+  else f.models.reset();
   std::lock_guard lock(mutex_);
   spares_.push_back(std::move(f));
 }
 
 bool CsvModels::next(CsvModel& out) {
+  out.model.block.reset();
   for (;;) {
     if (current_ && row_ < current_->found.rows.size()) {
       const Row& r = current_->found.rows[row_++];
@@ -158,11 +163,12 @@ bool CsvModels::next(CsvModel& out) {
       out.long_brand = {};
       out.notes = {};
       if (r.model >= 0) {
-        std::string_view both =
-            std::string_view(current_->found.models).substr(static_cast<std::size_t>(r.model) * (brand_size + record_size),
-                                                      brand_size + record_size);
+        const std::shared_ptr<std::string>& block = current_->found.models;
+        std::string_view both = std::string_view(*block).substr(
+            static_cast<std::size_t>(r.model) * (brand_size + record_size), brand_size + record_size);
         out.model.brand = both.substr(0, brand_size);
         out.model.record = both.substr(brand_size);
+        out.model.block = block;
       }
       if (r.extra >= 0) {
         const Extra& e = current_->found.extras[static_cast<std::size_t>(r.extra)];

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -56,10 +57,12 @@ class CsvModels {
     std::string why;
   };
   // What a stretch's rows are read into; kept for the next stretch once
-  // they are handed on, so that the pages are not asked for again.
+  // they are handed on, so that the pages are not asked for again. The
+  // models' records are kept where they stand by the models taken, and
+  // their block with them.
   struct Found {
     std::vector<Row> rows;
-    std::string models;  // brand (20 bytes) and record (154) of each model
+    std::shared_ptr<std::string> models;  // brand (20 bytes) and record (154) of each model
     std::vector<Extra> extras;
   };
   // Rows that begin in [start, end), as a reader that starts at `start` on

@@ -24,55 +24,23 @@ DiskImport::DiskImport(dd::DriverDisk& disk, bool replace)
   reserve_open_files(2 * brands_.size() + 64);
 }
 
-namespace {
-
-bool none(const std::shared_ptr<dd::StoredModels>& models) { return !models || models->empty(); }
-
-// Whether no model file being made reads the models any more. The helper
-// that made one let go of them after its last read; the fence orders this
-// thread's use after that read.
-bool unshared(const std::shared_ptr<dd::StoredModels>& models) {
-  if (models.use_count() != 1) return false;
-  std::atomic_thread_fence(std::memory_order_acquire);
-  return true;
-}
-
-// The models to change: a copy of their own while a helper may read them.
-dd::StoredModels& changing(std::shared_ptr<dd::StoredModels>& models) {
-  if (!models) models = std::make_shared<dd::StoredModels>();
-  else if (!unshared(models)) models = std::make_shared<dd::StoredModels>(*models);
-  return *models;
-}
-
-// The models for the store: moved when nothing else reads them.
-dd::StoredModels handed_over(std::shared_ptr<dd::StoredModels>& models) {
-  if (!models) return {};
-  dd::StoredModels out = unshared(models) ? std::move(*models) : *models;
-  models.reset();
-  return out;
-}
-
-}  // namespace
-
 void DiskImport::start_model_file(Brand& b) {
-  if (b.model_file_started || (none(b.added) && none(b.replacing))) return;
-  // The bytes are put together by the helper that writes them.
-  std::shared_ptr<const dd::StoredModels> added = b.added, replacing = b.replacing;
+  if (b.model_file_started || (b.added.empty() && b.replacing.empty())) return;
+  // The bytes are put together by the helper that writes them, from copies
+  // of the models taken so far (which share their bytes).
   if (b.is_new) {
     b.model_file_started = true;
-    b.model_file = model_files_.write_made([added] { return dd::encode_model_file(*added); });
+    b.model_file = model_files_.write_made([added = b.added] { return dd::encode_model_file(added); });
   } else if (b.chosen) {
     // Used by the store only while the file holds exactly these bytes.
     b.model_file_started = true;
     b.model_file = model_files_.write_made(
-        [checked = b.checked_bytes, added, replacing, name = b.chosen->brand_name()] {
-          const dd::StoredModels nothing;
+        [checked = b.checked_bytes, added = b.added, replacing = b.replacing, name = b.chosen->brand_name()] {
           std::string bytes;
-          bytes.reserve(checked->size() + (added ? added->bytes().size() : 0));
+          bytes.reserve(checked->size() + added.size_bytes());
           bytes = *checked;
           dd::StoreOutcome ignored;
-          return dd::with_models(std::move(bytes), name, added ? *added : nothing, replacing ? *replacing : nothing,
-                                 ignored);
+          return dd::with_models(std::move(bytes), name, added, replacing, ignored);
         },
         b.chosen->permissions());
   }
@@ -143,17 +111,15 @@ std::string DiskImport::offer(const StoredModel& m) {
            " already holds";
   if (const long i = b.new_models.find(number); i >= 0) {
     if (!replace_) return already() + " (earlier in this import)";
-    changing(b.added).replace(static_cast<std::size_t>(i), m.record);
+    b.added.replace(static_cast<std::size_t>(i), m.record, m.block);
   } else if (b.disk_models.contains(number)) {
     if (!replace_) return already() + " (use --replace to replace it)";
-    dd::StoredModels& replacing = changing(b.replacing);
-    auto [at, added] = b.replaced.emplace(number, static_cast<long>(replacing.count()));
-    if (added) replacing.append(m.record);
-    else replacing.replace(static_cast<std::size_t>(at), m.record);
+    auto [at, added] = b.replaced.emplace(number, static_cast<long>(b.replacing.count()));
+    if (added) b.replacing.append(m.record, m.block);
+    else b.replacing.replace(static_cast<std::size_t>(at), m.record, m.block);
   } else {
-    dd::StoredModels& added = changing(b.added);
-    b.new_models.emplace(number, static_cast<long>(added.count()));
-    added.append(m.record);
+    b.new_models.emplace(number, static_cast<long>(b.added.count()));
+    b.added.append(m.record, m.block);
   }
   b.model_file.reset();
   ++taken_;
@@ -190,11 +156,11 @@ ImportCounts DiskImport::write() {
   std::vector<dd::BrandToAdd> new_brands;
   for (Brand& b : brands_) {
     if (b.is_new) {
-      if (!none(b.added)) new_brands.push_back({b.entry.brand_name, handed_over(b.added), b.model_file});
+      if (!b.added.empty()) new_brands.push_back({b.entry.brand_name, std::move(b.added), b.model_file});
       continue;
     }
-    if (none(b.added) && none(b.replacing)) continue;
-    existing.push_back({*b.chosen, handed_over(b.added), handed_over(b.replacing), b.model_file, b.checked_bytes});
+    if (b.added.empty() && b.replacing.empty()) continue;
+    existing.push_back({*b.chosen, std::move(b.added), std::move(b.replacing), b.model_file, b.checked_bytes});
   }
   if (existing.empty() && new_brands.empty()) return counts;
   dd::StoreOutcome out = disk_.store(existing, new_brands, model_files_);

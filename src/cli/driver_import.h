@@ -47,6 +47,9 @@ struct StoredModel {
   std::string_view brand;
   std::string_view record;
   std::string_view long_model;
+  // What holds the record's bytes, when it may be kept where it stands
+  // rather than copied.
+  driver_disk::StoredModels::Block block;
 };
 
 class DiskImport {
@@ -72,9 +75,8 @@ class DiskImport {
     driver_disk::NumberIndex disk_models;                  // number -> k on the disk
     driver_disk::NumberIndex new_models;                   // number -> index in added
     driver_disk::NumberIndex replaced;                     // number -> index in replacing
-    // The models taken (none when null), shared with the brand's new model
-    // file while a helper makes it from them: changed only when not shared.
-    std::shared_ptr<driver_disk::StoredModels> added, replacing;
+    driver_disk::StoredModels added;
+    driver_disk::StoredModels replacing;
     // The brand's new model file started with the models as they stand now
     // (for a brand of the disk, made from checked_bytes); it is started once
     // at most before the end.

@@ -112,32 +112,47 @@ constexpr int field_offset(Field f) { return 20 + 4 * static_cast<int>(f); }
 
 // Models as stored, one record after another: what a model file holds after
 // its header. For many models at once, put together without a record object
-// each.
+// each: a record given as its 154 bytes is copied in, or kept where it
+// stands when the block of memory that holds it is given too (and kept
+// alive from then on). A copy shares the bytes of the records it copies, and
+// no record's bytes change once stored: replacing a model stores the new
+// record elsewhere. So a copy can be read on one thread while the models it
+// was taken from are added to on another.
 class StoredModels {
  public:
-  std::size_t count() const { return bytes_.size() / static_cast<std::size_t>(model_record_length); }
-  bool empty() const { return bytes_.empty(); }
-  void append(const ModelRecord& record) { append_encoded_model(bytes_, record); }
-  // The same from a record's 154 bytes as stored.
-  void append(std::string_view record) { bytes_.append(record); }
+  using Block = std::shared_ptr<const void>;
+
+  StoredModels() = default;
+  StoredModels(const StoredModels& other);
+  StoredModels& operator=(const StoredModels& other);
+  StoredModels(StoredModels&&) noexcept = default;
+  StoredModels& operator=(StoredModels&&) noexcept = default;
+
+  std::size_t count() const { return records_.size(); }
+  bool empty() const { return records_.empty(); }
+  void append(const ModelRecord& record);
+  void append(std::string_view record, const Block& block = nullptr);
   // Model i (from 0) becomes `record`.
   void replace(std::size_t i, const ModelRecord& record);
-  void replace(std::size_t i, std::string_view record) {
-    bytes_.replace(i * static_cast<std::size_t>(model_record_length), static_cast<std::size_t>(model_record_length),
-                   record);
-  }
+  void replace(std::size_t i, std::string_view record, const Block& block = nullptr);
   // The 20 bytes of model i's number as stored.
-  std::string_view number(std::size_t i) const {
-    return std::string_view(bytes_).substr(i * static_cast<std::size_t>(model_record_length), name_width);
-  }
+  std::string_view number(std::size_t i) const { return {records_[i], static_cast<std::size_t>(name_width)}; }
   std::string_view record(std::size_t i) const {
-    return std::string_view(bytes_).substr(i * static_cast<std::size_t>(model_record_length),
-                                           static_cast<std::size_t>(model_record_length));
+    return {records_[i], static_cast<std::size_t>(model_record_length)};
   }
-  const std::string& bytes() const { return bytes_; }
+  // The bytes of all the records, one after another.
+  std::size_t size_bytes() const { return count() * static_cast<std::size_t>(model_record_length); }
+  void append_bytes(std::string& out) const;
 
  private:
-  std::string bytes_;
+  // Where a record copied in goes.
+  char* room();
+  const char* kept(std::string_view record, const Block& block);
+
+  std::vector<const char*> records_;
+  std::vector<Block> blocks_;    // what holds the records
+  std::shared_ptr<char[]> own_;  // the block records are copied into now (not shared with a copy)
+  std::size_t own_used_ = 0, own_size_ = 0;
 };
 
 // Record 1 of a model file: 20 blanks, the count, 64 zero bytes, 66 blanks.

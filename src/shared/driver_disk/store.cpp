@@ -99,7 +99,7 @@ std::string with_models(std::string bytes, std::string_view brand_name, const St
   }
   pad_models(bytes, static_cast<std::size_t>(n + 1) * record_size);
   // Room for every new record at once.
-  bytes.reserve(std::max(bytes.size(), static_cast<std::size_t>(n + 1) * record_size + added.bytes().size()));
+  bytes.reserve(std::max(bytes.size(), static_cast<std::size_t>(n + 1) * record_size + added.size_bytes()));
   NumberIndex held(static_cast<std::size_t>(n) + added.count());  // number -> k
   auto number_at = [&](long k) { return std::string_view(bytes).substr(static_cast<std::size_t>(k) * record_size, name_width); };
   for (long k = 1; k <= n; ++k) held.emplace(number_at(k), k);
