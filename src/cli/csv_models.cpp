@@ -23,8 +23,9 @@ constexpr std::size_t record_size = static_cast<std::size_t>(dd::model_record_le
 
 }  // namespace
 
-CsvModels::CsvModels(std::string_view text, std::size_t start, int line, const CsvLayout& layout)
-    : text_(text), layout_(layout), position_(start), line_(line) {
+CsvModels::CsvModels(std::string_view text, std::size_t start, int line, const CsvLayout& layout,
+                     std::function<void(std::string_view)> ahead)
+    : text_(text), layout_(layout), ahead_(std::move(ahead)), position_(start), line_(line) {
   for (std::size_t s = start; s < text.size();) {
     std::size_t e = s + stretch_bytes;
     if (e >= text.size()) {
@@ -90,6 +91,14 @@ void CsvModels::read(Stretch& s) {
     }
     s.stop = reader.position();
     s.stop_line = reader.line();
+    if (ahead_) {
+      std::string_view last;
+      for (std::size_t at = 0; at < models.size(); at += brand_size + record_size) {
+        std::string_view brand = std::string_view(models).substr(at, brand_size);
+        if (brand != last) ahead_(brand);
+        last = brand;
+      }
+    }
   } catch (...) {
     s.failure = std::current_exception();
   }

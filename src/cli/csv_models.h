@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -36,8 +37,11 @@ struct CsvModel {
 class CsvModels {
  public:
   // The rows of `text` from `start`, where a row begins on line `line`, to
-  // its end, read by the layout of its header.
-  CsvModels(std::string_view text, std::size_t start, int line, const CsvLayout& layout);
+  // its end, read by the layout of its header. `ahead`, when given, is told
+  // on a helper thread the brand (20 bytes) of each run of models read, as
+  // soon as their stretch is read.
+  CsvModels(std::string_view text, std::size_t start, int line, const CsvLayout& layout,
+            std::function<void(std::string_view)> ahead = {});
   ~CsvModels();
   CsvModels(const CsvModels&) = delete;
   CsvModels& operator=(const CsvModels&) = delete;
@@ -85,6 +89,7 @@ class CsvModels {
 
   std::string_view text_;
   CsvLayout layout_;
+  std::function<void(std::string_view)> ahead_;
   std::vector<Stretch> stretches_;
   // What is handed on: the stretch in use, its next row, and the line of
   // its first row's start less its reader's first line.

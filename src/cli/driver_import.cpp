@@ -15,9 +15,10 @@ namespace dd = driver_disk;
 DiskImport::DiskImport(dd::DriverDisk& disk, bool replace)
     : disk_(disk), replace_(replace), model_files_(disk.files(), disk.folder()) {
   for (const dd::BrandEntry& e : disk_.read_brands()) {
-    if (by_name_.count(e.brand_name)) continue;  // a damaged directory's second entry of a name
-    by_name_[e.brand_name] = brands_.size();
-    brands_.emplace_back().entry = e;
+    if (on_disk_.count(e.brand_name)) continue;  // a damaged directory's second entry of a name
+    Brand& b = brands_.emplace_back();
+    b.entry = e;
+    on_disk_.emplace(e.brand_name, &b);
   }
   // Each brand of the disk that takes models keeps its model file open,
   // and the store locks it too.
@@ -52,26 +53,22 @@ constexpr int load_tries = 3;
 }  // namespace
 
 DiskImport::Brand& DiskImport::brand_for(std::string_view name20) {
-  if (last_brand_ < brands_.size() && brands_[last_brand_].entry.brand_name == name20) return brands_[last_brand_];
+  if (last_brand_ && last_brand_->entry.brand_name == name20) return *last_brand_;
   // The rows of the last brand have ended, for now at least.
-  if (last_brand_ < brands_.size()) start_model_file(brands_[last_brand_]);
-  auto it = by_name_.find(std::string(name20));
-  if (it != by_name_.end()) {
-    last_brand_ = it->second;
-    return brands_[it->second];
-  }
-  last_brand_ = brands_.size();
-  by_name_[std::string(name20)] = brands_.size();
+  if (last_brand_) start_model_file(*last_brand_);
+  for (const ByName* names : {&on_disk_, &created_})
+    if (auto it = names->find(name20); it != names->end()) return *(last_brand_ = it->second);
   Brand& b = brands_.emplace_back();
   b.entry.brand_name = name20;
   b.is_new = true;
   b.loaded = true;
-  return b;
+  created_.emplace(std::string(name20), &b);
+  return *(last_brand_ = &b);
 }
 
-void DiskImport::load(Brand& b) {
-  if (b.loaded) return;
-  b.loaded = true;
+bool DiskImport::read_brand(Brand& b) {
+  int expected = Brand::not_read;
+  if (!b.reading.compare_exchange_strong(expected, Brand::being_read)) return expected == Brand::read;
   try {
     // The file read must be the one held: read again should another copy
     // replace it in between.
@@ -85,12 +82,29 @@ void DiskImport::load(Brand& b) {
       b.checked_bytes = std::make_shared<const std::string>(models.take_bytes());
       b.chosen = std::move(chosen);
     }
-    // Gone since the import started: nothing is stored (see write).
-    if (!b.chosen) gone_brand_ = csv_text(b.entry.brand_name);
   } catch (const Error& e) {
     b.load_error = "brand " + csv_text(b.entry.brand_name) + ": its model file " + b.entry.file_name() + ": " +
                    std::string(error_message(e.code()));
+  } catch (...) {
+    b.failure = std::current_exception();
   }
+  b.reading.store(Brand::read, std::memory_order_release);
+  b.reading.notify_all();
+  return true;
+}
+
+void DiskImport::read_ahead(std::string_view brand20) {
+  if (auto it = on_disk_.find(brand20); it != on_disk_.end()) read_brand(*it->second);
+}
+
+void DiskImport::load(Brand& b) {
+  if (b.loaded) return;
+  b.loaded = true;
+  if (!read_brand(b))
+    for (int now; (now = b.reading.load(std::memory_order_acquire)) != Brand::read;) b.reading.wait(now);
+  if (b.failure) std::rethrow_exception(b.failure);
+  // Gone since the import started: nothing is stored (see write).
+  if (!b.chosen && b.load_error.empty()) gone_brand_ = csv_text(b.entry.brand_name);
 }
 
 std::string DiskImport::offer(const ImportedModel& m) {

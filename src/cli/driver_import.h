@@ -12,7 +12,9 @@
 // while the rest is read; should more rows of the brand follow later, the
 // file is written again at the end. Nothing names these files until the
 // end: an import that fails before leaves none of them.
+#include <atomic>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +62,11 @@ class DiskImport {
   // Takes a model for writing; otherwise the reason it is refused.
   std::string offer(const StoredModel& model);
   std::string offer(const ImportedModel& model);
+  // Reads the model file of a brand of the disk (20 bytes) ahead of the
+  // models that are about to be offered for it; from any thread, and
+  // nothing for a brand the disk lacks. The models are then checked against
+  // the file as it was read here.
+  void read_ahead(std::string_view brand20);
   // Stores what was taken, as one change.
   ImportCounts write();
   long taken() const { return taken_; }
@@ -68,8 +75,13 @@ class DiskImport {
   struct Brand {
     driver_disk::BrandEntry entry;  // as read at the start; the name alone for a new brand
     bool is_new = false;
-    bool loaded = false;
+    bool loaded = false;  // what was read is taken into account
+    // The model file read (by read_brand, on whichever thread came first),
+    // or the failure to read it.
+    enum Reading : int { not_read, being_read, read };
+    std::atomic<int> reading{not_read};
     std::string load_error;
+    std::exception_ptr failure;
     std::optional<driver_disk::ChosenBrand> chosen;       // the model file read
     std::shared_ptr<const std::string> checked_bytes;      // its bytes as read
     driver_disk::NumberIndex disk_models;                  // number -> k on the disk
@@ -84,6 +96,9 @@ class DiskImport {
     bool model_file_started = false;
   };
   Brand& brand_for(std::string_view name20);
+  // Reads a brand's model file unless another thread does: true when this
+  // call did, or it is done.
+  bool read_brand(Brand& b);
   void load(Brand& b);
   void start_model_file(Brand& b);
   void let_go_of_replaced_files();
@@ -92,8 +107,15 @@ class DiskImport {
   bool replace_;
   long taken_ = 0;
   std::deque<Brand> brands_;  // existing in directory order, then new ones
-  std::unordered_map<std::string, std::size_t> by_name_;
-  std::size_t last_brand_ = 0;  // rows of one brand usually come together
+  // The brands by their names: those of the disk (not changed after the
+  // start, for read_ahead), and those the import creates.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  using ByName = std::unordered_map<std::string, Brand*, NameHash, std::equal_to<>>;
+  ByName on_disk_, created_;
+  Brand* last_brand_ = nullptr;  // rows of one brand usually come together
   std::optional<std::string> gone_brand_;  // a brand the directory no longer names as it did
   NewFileWriter model_files_;
 };

@@ -52,7 +52,8 @@ long ImportReading::read_csv(const std::string& name, std::string_view text) {
     return 1;
   }
   long refused = 0;
-  CsvModels rows(text, reader.position(), reader.line(), layout);
+  CsvModels rows(text, reader.position(), reader.line(), layout,
+                 [this](std::string_view brand) { import_.read_ahead(brand); });
   CsvModel m;
   while (rows.next(m)) {
     std::string why(m.why);

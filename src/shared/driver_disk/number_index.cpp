@@ -27,7 +27,7 @@ std::uint64_t hash_of(const char* bytes) {
 }  // namespace
 
 NumberIndex::NumberIndex(std::size_t expected) {
-  slots_.resize(std::max<std::size_t>(16, std::bit_ceil(expected * 2)));
+  if (expected > 0) slots_.resize(std::max<std::size_t>(16, std::bit_ceil(expected * 2)));
 }
 
 NumberIndex::Number NumberIndex::number_of(std::string_view number) {
@@ -44,6 +44,7 @@ std::size_t NumberIndex::slot_of(const Number& number) const {
 }
 
 long NumberIndex::find(std::string_view number) const {
+  if (slots_.empty()) return -1;
   const Slot& s = slots_[slot_of(number_of(number))];
   return static_cast<long>(s.value_plus_one) - 1;
 }
@@ -51,6 +52,7 @@ long NumberIndex::find(std::string_view number) const {
 std::pair<long, bool> NumberIndex::emplace(std::string_view number, long value) {
   require(value >= 0 && value < 0xFFFFFFFFL, code::out_of_memory);
   const Number n = number_of(number);
+  if (slots_.empty()) slots_.resize(16);
   std::size_t i = slot_of(n);
   if (slots_[i].value_plus_one != 0) return {static_cast<long>(slots_[i].value_plus_one) - 1, false};
   if ((size_ + 1) * 2 > slots_.size()) {

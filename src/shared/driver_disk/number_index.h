@@ -38,7 +38,7 @@ class NumberIndex {
   std::size_t slot_of(const Number& number) const;  // where it is, or the empty slot it would take
   void grow();
 
-  std::vector<Slot> slots_;  // a power of two, at most half full
+  std::vector<Slot> slots_;  // none, or a power of two at most half full
   std::size_t size_ = 0;
 };
 
