@@ -178,12 +178,12 @@ ImportCounts DiskImport::write() {
   }
   if (existing.empty() && new_brands.empty()) return counts;
   dd::StoreOutcome out = disk_.store(existing, new_brands, model_files_);
-  existing.clear();
-  if (!out.gone_brand) let_go_of_replaced_files();
   if (out.gone_brand) {
     counts.gone_brand = csv_text(*out.gone_brand);
     return counts;
   }
+  existing.clear();
+  let_go_of_replaced_files();
   counts.added = out.added;
   counts.replaced = out.replaced;
   counts.brands_created = out.brands_created;

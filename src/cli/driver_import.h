@@ -3,15 +3,16 @@
 // screens: the names upper case, a brand that is missing created with the
 // next file number, a model already in its brand refused unless replacing
 // is asked for. Models are checked as they are offered (against the brand's
-// model file as read then, which stays held) and stored all at once at the
-// end as one change of the disk (DriverDisk::store): all of them or, on a
-// failure, none.
+// model file as read for its first rows, which stays held) and stored all
+// at once at the end as one change of the disk (DriverDisk::store): all of
+// them or, on a failure, none.
 //
-// A new brand's model file is started as soon as the rows of that brand
-// end (rows of one brand usually come together), so that it is written
-// while the rest is read; should more rows of the brand follow later, the
-// file is written again at the end. Nothing names these files until the
-// end: an import that fails before leaves none of them.
+// A brand's model file is read ahead (read_ahead) by the helper that reads
+// its rows, and its new model file is started as soon as the rows of that
+// brand end (rows of one brand usually come together), so that it is
+// written while the rest is read; should more rows of the brand follow
+// later, the file is written again at the end. Nothing names these files
+// until the end: an import that fails before leaves none of them.
 #include <atomic>
 #include <deque>
 #include <exception>
@@ -117,6 +118,7 @@ class DiskImport {
   ByName on_disk_, created_;
   Brand* last_brand_ = nullptr;  // rows of one brand usually come together
   std::optional<std::string> gone_brand_;  // a brand the directory no longer names as it did
+  // Last, so that it ends first: a file being made reads models of brands.
   NewFileWriter model_files_;
 };
 

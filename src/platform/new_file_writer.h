@@ -3,8 +3,9 @@
 // replaces many files of one folder at once and learns their names only at
 // the end (the model files and the directory of a driver data disk that an
 // import changes). Each file's bytes go to a temporary file of the folder,
-// written and put on the disk by helper threads while the caller goes on;
-// put_in_place() then renames them onto their names as one change.
+// written by helper threads while the caller goes on (and sent to the disk
+// as each is written); put_in_place() then puts them all on the disk
+// together and renames them onto their names as one change.
 //
 // The temporaries are hidden names no program takes for a data file:
 // ".NEW.xxxxxx" is the writer's own file, locked while the writer lives, and
@@ -65,10 +66,11 @@ class NewFileWriter {
     Ticket file;
     std::filesystem::path target;  // a name in the folder
   };
-  // Waits until the files are on the disk, then renames each onto its
-  // target: first the `fresh` ones, names nothing refers to yet (a regular
-  // file there is replaced), then the `in_use` ones, files readers use, in
-  // the order given. A link or special file at a target is refused (75)
+  // Waits until the files are written, puts them on the disk (several at
+  // once; a temporary that is no longer the file written fails), then
+  // renames each onto its target: first the `fresh` ones, names nothing
+  // refers to yet (a regular file there is replaced), then the `in_use`
+  // ones, files readers use, in the order given. A link or special file at a target is refused (75)
   // before anything is renamed. The fresh names are on the disk before any
   // file in use is replaced, and with more than one file in use the renames
   // go through the journal. A failure before the journal is on the disk (a
