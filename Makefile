@@ -1,12 +1,13 @@
 # make run   builds the nine programs, stages their program directory and starts the suite here
 # make test  builds everything and runs every test
+# make deb   builds the Debian package $(BUILD)/vela_VERSION_ARCH.deb
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 STAGE := $(BUILD)/stage
 # The build tree's own makefiles are not worth a line each.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps configure build programs run test clean
+.PHONY: all deps test-deps deb-deps configure build programs run test deb clean
 
 all: build
 
@@ -15,6 +16,9 @@ deps:
 
 test-deps:
 	@bash scripts/install-deps.sh --test
+
+deb-deps:
+	@bash scripts/install-deps.sh --deb
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -34,6 +38,14 @@ run: programs
 
 test: test-deps build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The charts of vela built in (a missing cairo stops the build);
+# scripts/check-deb.sh tries the package on this machine.
+deb: deb-deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELA_CAIRO=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@rm -f $(BUILD)/vela_*.deb
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -7,11 +7,9 @@
 // prompt (--no-blink leaves it out, to count what a move alone sends).
 // Keys: right and left move the line one pixel column, F2 and F1 one step of
 // the graph's frequencies (as the read-out moves); t shows a full text screen
-// until the next key; s writes the screen's image to graph_view.img in the
-// current directory; Escape or q ends.
+// until the next key; Escape or q ends.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include "platform/keys.h"
@@ -71,9 +69,8 @@ void fill_text_screen(vela::Screen& s) {
   }
 }
 
-bool blink = true;
-
-void run(vela::Platform& p) {
+// `blink`: the cursor mark flips as at a prompt.
+void run(vela::Platform& p, bool blink) {
   p.select_graphics_mode();
   GraphicsScreen& g = p.graphics();
   draw_graph(g);
@@ -102,10 +99,6 @@ void run(vela::Platform& p) {
       index = std::clamp(index + (k == vela::key::f2 ? 1 : -1), 1, 133);
       step = column_of(frequency(index)) - x;
     }
-    if (k == 's') {
-      std::ofstream("graph_view.img", std::ios::binary)
-          .write(reinterpret_cast<const char*>(g.image().data()), g.image().size());
-    }
     if (k == 't') {
       vela::GraphicsImage image = g.image();
       p.select_text_mode();
@@ -127,6 +120,6 @@ void run(vela::Platform& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  blink = !(argc > 1 && std::string(argv[1]) == "--no-blink");
-  return vela::run_on_terminal("graph_view", run);
+  const bool blink = !(argc > 1 && std::string(argv[1]) == "--no-blink");
+  return vela::run_on_terminal("graph_view", [blink](vela::Platform& p) { run(p, blink); });
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Runs a program in a pseudo-terminal, acting as the terminal: sets the
 window size (with its size in pixels, as xterm does), answers the device
-attributes question (with or without sixel), sends keys and counts the bytes
-the program writes for each step.
+attributes question (with or without sixel) and, with --kitty, the kitty
+graphics protocol's query, sends keys and counts the bytes the program
+writes for each step.
 
-Usage: pty_harness.py [--rows 25] [--cols 80] [--cell 10x20] [--sixel] [--dump FILE]
+Usage: pty_harness.py [--rows 25] [--cols 80] [--cell 10x20] [--sixel] [--kitty] [--dump FILE]
                       [--env NAME=VALUE ...] -- PROGRAM [ARGS] -- STEP ...
 Steps:
   settle        wait until the program has been quiet for 300 ms
@@ -16,13 +17,14 @@ Steps:
 import fcntl, os, pty, select, signal, struct, sys, termios, time
 
 args = sys.argv[1:]
-rows, cols, cell, sixel, env, dump = 25, 80, (10, 20), False, {}, None
+rows, cols, cell, sixel, kitty, env, dump = 25, 80, (10, 20), False, False, {}, None
 while args and args[0] != '--':
     opt = args.pop(0)
     if opt == '--rows': rows = int(args.pop(0))
     elif opt == '--cols': cols = int(args.pop(0))
     elif opt == '--cell': cell = tuple(int(v) for v in args.pop(0).split('x'))
     elif opt == '--sixel': sixel = True
+    elif opt == '--kitty': kitty = True
     elif opt == '--dump': dump = open(args.pop(0), 'wb')
     elif opt == '--env':
         name, value = args.pop(0).split('=', 1)
@@ -45,9 +47,10 @@ counted = 0
 tail = b''
 
 def cpu_seconds():
-    with open('/proc/%d/stat' % pid) as f:
-        fields = f.read().rsplit(')', 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')
+    # The scheduler's on-CPU time in nanoseconds: clock ticks would count a
+    # tenth of a percent of a 10 s wait as a whole tick.
+    with open('/proc/%d/schedstat' % pid) as f:
+        return int(f.read().split()[0]) / 1e9
 
 def pump(timeout):
     """Reads what the program writes for up to timeout seconds; True if any."""
@@ -64,10 +67,24 @@ def pump(timeout):
         dump.write(data)
         dump.flush()
     seen = tail + data
-    for _ in range(seen.count(b'\x1b[c')):
-        os.write(master, attributes)
+    # The questions in the order asked: the kitty query (its "a=q" key) and
+    # the device attributes.
+    questions = sorted([(i, b'kitty') for i in find_all(seen, b'a=q')] +
+                       [(i, b'attributes') for i in find_all(seen, b'\x1b[c')])
+    for _, what in questions:
+        if what == b'attributes':
+            os.write(master, attributes)
+        elif kitty:
+            os.write(master, b'\x1b_Gi=31;OK\x1b\\')
     tail = seen[-2:]
     return bool(data)
+
+def find_all(bytes_, pattern):
+    at, out = bytes_.find(pattern), []
+    while at >= 0:
+        out.append(at)
+        at = bytes_.find(pattern, at + 1)
+    return out
 
 def settle():
     end = time.time() + 10
@@ -90,7 +107,7 @@ for step in steps:
             pump(max(0, end - time.time()))
     elif step.startswith('label:'):
         cpu, wall = cpu_seconds(), time.time()
-        print('%s %d bytes, CPU %.2f %% of one core over %.1f s' %
+        print('%s %d bytes, CPU %.3f %% of one core over %.1f s' %
               (step[6:], counted, (cpu - cpu_mark) / (wall - wall_mark) * 100, wall - wall_mark))
         counted, cpu_mark, wall_mark = 0, cpu, wall
     else:

@@ -1,5 +1,6 @@
 // Graph image files: any bytes load or are refused, and a loaded image
-// saved again loads as the same screen.
+// saved again loads as the same screen, with the same text and axis labels
+// found in it.
 #include "fuzz_support.h"
 #include "shared/graph_image.h"
 
@@ -16,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(saved.size() == graph_file_bytes);
   load_graph_bytes(saved, again);
   FUZZ_CHECK(again.image() == screen.image());
+  for (int r = 1; r <= screen_rows; ++r)
+    for (int c = 1; c <= screen_cols; ++c) FUZZ_CHECK(again.text_at(r, c) == screen.text_at(r, c));
   return 0;
 }

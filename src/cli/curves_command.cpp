@@ -13,6 +13,7 @@
 #include "cli/curves_design.h"
 #include "cli/curves_options.h"
 #include "cli/messages.h"
+#include "cli/output.h"
 #include "cli/rows.h"
 #include "cli/terminal_view.h"
 #include "platform/error.h"
@@ -157,7 +158,7 @@ void report_empty_columns(const Context& c, const Model& m) {
   for (const auto& [v, list] : columns) c.report("without " + missing_text(v) + ": " + list + " left empty");
 }
 
-void print_table(const Context& c, const Model& m, const std::vector<double>& hz, bool table) {
+void print_table(std::ostream& out, const Model& m, const std::vector<double>& hz, bool table) {
   TextRows rows;
   rows.reserve(hz.size() + 1);
   rows.emplace_back();
@@ -168,14 +169,14 @@ void print_table(const Context& c, const Model& m, const std::vector<double>& hz
     std::vector<std::string>& fields = rows.emplace_back();
     for (const std::optional<double>& v : r) fields.push_back(v ? number_text(*v) : "");
   }
-  print_rows(c.out, rows, table);
+  print_rows(out, rows, table);
 }
 
-void print_summary(const Context& c, const Model& m, const std::vector<double>& hz, bool table) {
+void print_summary(std::ostream& out, const Model& m, const std::vector<double>& hz, bool table) {
   TextRows rows = {{"name", "value"}};
   for (const analysis::Figure& f : analysis::summary(m, hz.front(), hz.back()))
     rows.push_back({f.name, f.value ? number_text(*f.value) : ""});
-  print_rows(c.out, rows, table);
+  print_rows(out, rows, table);
 }
 
 int show(const CurvesDesign& cd, const Model& m, std::vector<Quantity> curves, std::optional<Quantity> first,
@@ -202,11 +203,9 @@ int show(const CurvesDesign& cd, const Model& m, std::vector<Quantity> curves, s
 
 int run_curves(const Context& c) {
   const std::span<const OptionSpec> known = curves_parser_options();
-  ParsedOptions o = parse_options(c.args, known);
-  if (o.has("help")) {
-    c.out << help_text << "options:\n" << option_help(known);
-    return status_ok;
-  }
+  const std::optional<ParsedOptions> parsed = parse_command(c.args, known, {"curves", 0, any_number}, c.out, help_text);
+  if (!parsed) return status_ok;
+  const ParsedOptions& o = *parsed;
   std::optional<BoxType> type;
   std::optional<Quantity> shown;
   for (const std::string& word : o.operands) {
@@ -221,6 +220,8 @@ int run_curves(const Context& c) {
   if (charts && o.has("format")) usage_failure("--format goes with the table or --summary, not with charts");
   if (!charts && o.has("plot")) usage_failure("--plot goes with --png or --show");
   if (o.has("show") && o.has("summary")) usage_failure("--summary prints figures: give it without --show");
+  if (charts && !o.has("summary") && o.has("output"))
+    usage_failure("--output names the file of the table or --summary; --png names the charts' file");
   bool table = false;
   if (auto format = o.get("format")) {
     if (*format != "csv" && *format != "table") usage_failure("--format " + *format + ": csv or table");
@@ -239,19 +240,14 @@ int run_curves(const Context& c) {
     std::vector<Chart> drawn;
     for (Quantity q : curves) drawn.push_back(chart_of(m, q, chart_frequencies(o, hz)));
     const bool svg = file->size() >= 4 && (file->ends_with(".svg") || file->ends_with(".SVG"));
-    const std::string bytes = chart_file(design_text(cd), drawn, svg ? ChartFile::svg : ChartFile::png);
-    try {
-      path_files::replace(*file, bytes);
-    } catch (const Error& e) {
-      file_failure(error_text(*file, e));
-    }
+    write_output(c.out, *file, chart_file(design_text(cd), drawn, svg ? ChartFile::svg : ChartFile::png));
   }
-  if (o.has("summary")) {
+  if (o.has("summary") || !charts) {
     report_empty_columns(c, m);
-    print_summary(c, m, hz, table);
-  } else if (!charts) {
-    report_empty_columns(c, m);
-    print_table(c, m, hz, table);
+    CommandOutput out(c.out, o.get("output"));
+    if (o.has("summary")) print_summary(out.stream(), m, hz, table);
+    else print_table(out.stream(), m, hz, table);
+    out.finish();
   }
   if (o.has("show")) {
     if (!o.has("plot")) {

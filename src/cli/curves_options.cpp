@@ -80,6 +80,7 @@ struct ParserOptions {
       helps.push_back(std::move(help));
       list.push_back({t.name, t.value_name, helps.back()});
     }
+    list.push_back(output_option);  // the table's or the summary's file
   }
 };
 

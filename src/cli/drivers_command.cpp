@@ -14,6 +14,7 @@
 #include "cli/driver_location.h"
 #include "cli/import_reading.h"
 #include "cli/messages.h"
+#include "cli/output.h"
 #include "cli/wdr.h"
 #include "cli/wdr_export.h"
 #include "platform/error.h"
@@ -29,17 +30,29 @@ namespace {
 
 constexpr OptionSpec program_dir_option{
     "program-dir", "DIR", "the folder whose VELA-DA1 names the notes (default: the disk's, or the one above)"};
-constexpr OptionSpec list_options[] = {location_option};
-constexpr OptionSpec export_options[] = {
-    location_option,
-    {"format", "csv|wdr", "CSV on standard output (the default), or one .wdr file per model"},
-    {"output", "DIR", "the folder of the .wdr files (made when missing)"},
-    program_dir_option};
-constexpr OptionSpec import_options[] = {
-    location_option,
-    {"replace", "", "replace a model that is already in its brand"},
-    {"brand", "NAME", "the brand of files and rows that name none"},
-    program_dir_option};
+constexpr OptionSpec format_option{"format", "csv|wdr", "export: CSV (the default), or one .wdr file per model"};
+constexpr OptionSpec export_output_option{
+    "output", "FILE|DIR", "export: the CSV file (- for standard output), or the folder of the .wdr files", 'o'};
+constexpr OptionSpec replace_option{"replace", "", "import: replace a model that is already in its brand"};
+constexpr OptionSpec brand_option{"brand", "NAME", "import: the brand of files and rows that name none"};
+constexpr OptionSpec list_options[] = {location_option, output_option};
+constexpr OptionSpec export_options[] = {location_option, format_option, export_output_option, program_dir_option};
+constexpr OptionSpec import_options[] = {location_option, replace_option, brand_option, program_dir_option};
+constexpr OptionSpec init_options[] = {location_option};
+constexpr OptionSpec all_options[] = {location_option, format_option, export_output_option,
+                                      replace_option,  brand_option,  program_dir_option};
+
+struct Action {
+  std::string_view name;
+  std::span<const OptionSpec> options;
+  Operands operands;
+};
+constexpr Action actions[] = {
+    {"list", list_options, {"drivers list"}},
+    {"export", export_options, {"drivers export"}},
+    {"import", import_options, {"drivers import", 1, any_number, "name the files to import (- for standard input)"}},
+    {"init", init_options, {"drivers init"}},
+};
 
 // Import files, and standard input, up to this size are read whole.
 constexpr std::size_t import_file_limit = std::size_t{512} << 20;
@@ -50,8 +63,8 @@ constexpr std::size_t progress_from = 300;
 constexpr std::size_t output_piece = std::size_t{1} << 20;
 
 const char* const help_text =
-    "usage: vela drivers list --location DIR\n"
-    "       vela drivers export --location DIR [--format wdr --output DIR]\n"
+    "usage: vela drivers list --location DIR [-o FILE]\n"
+    "       vela drivers export --location DIR [-o FILE | --format wdr -o DIR]\n"
     "       vela drivers import FILE... --location DIR [--replace] [--brand NAME]\n"
     "       vela drivers init --location DIR\n"
     "\n"
@@ -88,11 +101,11 @@ class Output {
   std::string text_;
 };
 
-int list(const Context& c, const ParsedOptions& o) {
+int list(const Context& c, const ParsedOptions& o, std::ostream& to) {
   Disk d(location_of(o));
   require_disk(d);
   int status = status_ok;
-  Output out(c.out);
+  Output out(to);
   csv::append_row(out.text(), {"brand", "file", "models"});
   for (const dd::BrandEntry& b : d.disk.read_brands()) {
     std::string count;
@@ -127,19 +140,12 @@ dd::NoteDescriptions note_descriptions(const ParsedOptions& o, const std::string
   return {};
 }
 
-int export_models(const Context& c, const ParsedOptions& o) {
-  const std::string format = o.get("format").value_or("csv");
-  if (format != "csv" && format != "wdr") usage_failure("drivers export: --format is csv or wdr, not " + format);
-  if ((format == "wdr") != o.has("output"))
-    usage_failure(format == "wdr" ? "drivers export: --format wdr needs --output DIR"
-                                  : "drivers export: --output is for --format wdr; CSV goes to standard output");
-  Disk d(location_of(o));
-  require_disk(d);
-  const dd::NoteDescriptions notes = note_descriptions(o, d.where);
-  if (format == "wdr") return export_wdr(c, d.disk, WdrNotes(notes), o.require("output"));
+// The CSV of every model.
+int export_csv(const Context& c, Disk& d, const dd::NoteDescriptions& notes, std::ostream& to) {
   int status = status_ok;
-  Output out(c.out);
-  const auto& header = CsvColumns(notes).names();
+  Output out(to);
+  const CsvColumns columns(notes);  // held: the names live in it
+  const auto& header = columns.names();
   csv::append_row(out.text(), std::vector<std::string>(header.begin(), header.end()));
   for (const dd::BrandEntry& b : d.disk.read_brands()) {
     try {
@@ -154,6 +160,23 @@ int export_models(const Context& c, const ParsedOptions& o) {
       status = status_file_error;
     }
   }
+  return status;
+}
+
+// -o names the CSV file, or with --format wdr the folder of the .wdr files.
+int export_models(const Context& c, const ParsedOptions& o) {
+  const std::string format = o.get("format").value_or("csv");
+  if (format != "csv" && format != "wdr") usage_failure("drivers export: --format is csv or wdr, not " + format);
+  const std::optional<std::string> output = o.get("output");
+  if (format == "wdr" && (!output || *output == "-"))
+    usage_failure("drivers export: --format wdr needs --output DIR");
+  Disk d(location_of(o));
+  require_disk(d);
+  const dd::NoteDescriptions notes = note_descriptions(o, d.where);
+  if (format == "wdr") return export_wdr(c, d.disk, WdrNotes(notes), *output);
+  CommandOutput target(c.out, output);
+  const int status = export_csv(c, d, notes, target.stream());
+  target.finish();
   return status;
 }
 
@@ -224,7 +247,6 @@ void show_progress(const Context& c, std::size_t done, std::size_t total) {
 }
 
 int import_models(const Context& c, const ParsedOptions& o) {
-  if (o.operands.empty()) usage_failure("drivers import: name the files to import (- for standard input)");
   Disk d(location_of(o));
   require_disk(d);
   DiskImport import(d.disk, o.has("replace"));
@@ -275,31 +297,47 @@ int init(const ParsedOptions& o) {
   return status_ok;
 }
 
+// The brands to standard output or the file of -o.
+int list_brands(const Context& c, const ParsedOptions& o) {
+  CommandOutput target(c.out, o.get("output"));
+  const int status = list(c, o, target.stream());
+  target.finish();
+  return status;
+}
+
 }  // namespace
 
+// The action is the first operand; its options and operands may stand
+// before or after it.
 int run_drivers(const Context& c) {
-  if (c.args.empty() || c.args[0] == "--help") {
-    c.out << help_text << "options:\n" << option_help(import_options);
-    return c.args.empty() ? status_usage_error : status_ok;
-  }
-  const std::string& action = c.args[0];
-  auto rest = c.args.subspan(1);
-  bool importing = action == "import";
-  if (!importing && action != "list" && action != "export" && action != "init")
-    usage_failure("drivers: unknown action " + action + " (list, export, import or init)");
-  std::span<const OptionSpec> specs = importing                ? std::span<const OptionSpec>(import_options)
-                                      : action == "export" ? std::span<const OptionSpec>(export_options)
-                                                           : std::span<const OptionSpec>(list_options);
-  ParsedOptions o = parse_options(rest, specs);
-  if (o.has("help")) {
-    c.out << help_text << "options:\n" << option_help(specs);
+  ParsedOptions o = parse_options(c.args, all_options);
+  if (o.operands.empty()) {
+    if (!o.has("help")) usage_failure("drivers: name an action (list, export, import or init)");
+    c.out << help_page(help_text, all_options);
     return status_ok;
   }
-  if (!importing && !o.operands.empty()) usage_failure("drivers " + action + ": unexpected operand " + o.operands[0]);
+  const std::string name = o.operands.front();
+  const Action* action = nullptr;
+  for (const Action& a : actions)
+    if (a.name == name) action = &a;
+  if (!action) usage_failure("drivers: unknown action " + name + " (list, export, import or init)");
+  for (const auto& entry : o.values) {
+    // Not a structured binding: clang before 16 cannot capture one.
+    const std::string& option = entry.first;
+    const bool known = std::any_of(action->options.begin(), action->options.end(),
+                                   [&](const OptionSpec& spec) { return spec.name == option; });
+    if (!known && option != "help") usage_failure("unknown option --" + option);
+  }
+  if (o.has("help")) {
+    c.out << help_page(help_text, action->options);
+    return status_ok;
+  }
+  o.operands.erase(o.operands.begin());
+  check_operands(o.operands, action->operands);
   try {
-    if (action == "list") return list(c, o);
-    if (action == "export") return export_models(c, o);
-    if (action == "init") return init(o);
+    if (name == "list") return list_brands(c, o);
+    if (name == "export") return export_models(c, o);
+    if (name == "init") return init(o);
     return import_models(c, o);
   } catch (const Error& e) {
     file_failure(error_text(o.get("location").value_or(""), e));

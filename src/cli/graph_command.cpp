@@ -1,4 +1,4 @@
-// vela graph FILE [--png OUT.png [--scale N]]: a saved graph image file as
+// vela graph FILE [--png OUT.png [--scale N] [--square]]: a saved graph image file as
 // a PNG picture, or on this terminal.
 #include <iostream>
 
@@ -6,6 +6,7 @@
 #include "cli/context.h"
 #include "cli/graph_png.h"
 #include "cli/messages.h"
+#include "cli/output.h"
 #include "cli/terminal_view.h"
 #include "platform/error.h"
 #include "platform/path_files.h"
@@ -16,16 +17,21 @@ namespace vela::cli {
 namespace {
 
 constexpr OptionSpec graph_options[] = {
-    {"png", "OUT.png", "write the graph as a PNG picture instead of showing it"},
-    {"scale", "N", "with --png: each screen pixel as N x N pixels, 1 to 8 (default 1)"},
+    {"png", "OUT.png", "write the graph as a PNG picture instead of showing it (- for standard output)"},
+    {"output", "OUT.png", "the same as --png", 'o'},
+    {"scale", "N", "with --png: the picture N times as wide and as high, 1 to 8 (default 1)"},
+    {"square", "", "with --png: square pixels, 640 x 200 (default: the screen's 4:3, 640 x 480)"},
 };
+constexpr Operands graph_operands{"graph", 1, 1, "name one graph image file"};
 
 const char* const help_text =
-    "usage: vela graph FILE [--png OUT.png [--scale N]]\n"
+    "usage: vela graph FILE [--png OUT.png [--scale N] [--square]]\n"
     "\n"
     "FILE is a graph image file of the suite: a saved graph (.GSR, .GVR, .GSD,\n"
-    "GVD) or TEMP.GPH. With --png the 640 x 200 picture is written to OUT.png\n"
-    "(white on black); without it the graph is shown on this terminal until\n"
+    "GVD) or TEMP.GPH. With --png (or -o) the picture is written to OUT.png\n"
+    "(white on black), or to standard output for -, in the proportions of the\n"
+    "screen it was made for: its 640 x 200 pixels as 640 x 480, each row\n"
+    "repeated evenly; without it the graph is shown on this terminal until\n"
     "Escape, Enter or q is pressed.\n"
     "\n";
 
@@ -36,20 +42,21 @@ constexpr std::size_t graph_read_limit = std::size_t{1} << 20;
 }  // namespace
 
 int run_graph(const Context& c) {
-  ParsedOptions o = parse_options(c.args, graph_options);
-  if (o.has("help")) {
-    c.out << help_text << "options:\n" << option_help(graph_options);
-    return status_ok;
-  }
-  if (o.operands.size() != 1) usage_failure("graph: name one graph image file");
+  const std::optional<ParsedOptions> parsed = parse_command(c.args, graph_options, graph_operands, c.out, help_text);
+  if (!parsed) return status_ok;
+  const ParsedOptions& o = *parsed;
+  if (o.has("png") && o.has("output")) usage_failure("graph: --png and --output name the same picture: give one");
+  const std::optional<std::string> picture = o.has("png") ? o.get("png") : o.get("output");
   int scale = 1;
   if (auto text = o.get("scale")) {
-    if (!o.has("png")) usage_failure("graph: --scale goes with --png");
+    if (!picture) usage_failure("graph: --scale goes with --png");
     double s = option_number("scale", *text);
     if (s != static_cast<int>(s) || s < 1 || s > max_png_scale)
       usage_failure("--scale " + *text + ": out of range, a whole number from 1 to " + std::to_string(max_png_scale));
     scale = static_cast<int>(s);
   }
+  if (o.has("square") && !picture) usage_failure("graph: --square goes with --png");
+  const PixelShape shape = o.has("square") ? PixelShape::square : PixelShape::screen;
   const std::string& file = o.operands[0];
   GraphicsScreen screen;
   try {
@@ -60,12 +67,8 @@ int run_graph(const Context& c) {
     if (e.code() == code::out_of_memory) file_failure(file + ": not a graph image file: larger than 1 MiB");
     file_failure(error_text(file, e));
   }
-  if (auto out = o.get("png")) {
-    try {
-      path_files::replace(*out, png_bytes(screen.image(), scale));
-    } catch (const Error& e) {
-      file_failure(error_text(*out, e));
-    }
+  if (picture) {
+    write_output(c.out, *picture, png_bytes(screen.image(), scale, shape));
     return status_ok;
   }
   return show_on_terminal({screen.image()});

@@ -87,12 +87,9 @@ void prepare_program_dir(const fs::path& dir, const fs::path& programs) {
 }
 
 int run_start(const Context& c) {
-  ParsedOptions o = parse_options(c.args, start_options);
-  if (o.has("help")) {
-    c.out << help_text << "options:\n" << option_help(start_options);
-    return status_ok;
-  }
-  if (!o.operands.empty()) usage_failure("start: unexpected operand " + o.operands[0]);
+  const std::optional<ParsedOptions> parsed = parse_command(c.args, start_options, {"start"}, c.out, help_text);
+  if (!parsed) return status_ok;
+  const ParsedOptions& o = *parsed;
   fs::path dir = o.has("dir") ? fs::absolute(*o.get("dir"))
                               : user_program_dir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (dir.empty()) file_failure("start: neither XDG_DATA_HOME nor HOME is set; give --dir");

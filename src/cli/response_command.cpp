@@ -8,6 +8,7 @@
 #include "cli/csv.h"
 #include "cli/driver_csv.h"
 #include "cli/messages.h"
+#include "cli/output.h"
 #include "cli/response_table.h"
 #include "cli/rows.h"
 #include "platform/error.h"
@@ -37,7 +38,9 @@ constexpr OptionSpec response_options[] = {
     {"pe", "WATTS", "driver thermal power rating Pe, 1 to 1000"},
     {"suggest", "", "print the suggestions of the prompts instead of the table"},
     {"format", "csv|table", "csv (the default) or an aligned table"},
+    output_option,
 };
+constexpr Operands response_operands{"response", 1, 1, "say sealed or vented"};
 
 const char* const help_text =
     "usage: vela response sealed --fs HZ --qts Q --vas L --vb L --filling y|n [OPTIONS]\n"
@@ -75,10 +78,10 @@ std::string range_text(float bound) {
 float parameter(const ParsedOptions& o, std::string_view option) {
   const std::string& text = o.require(option);
   float v = static_cast<float>(option_number(option, text));
-  const system_design::ParameterField& f = system_design::parameter_field(parameter_of(option));
-  if (!f.accepts(v))
-    usage_failure("--" + std::string(option) + " " + text + ": out of range, " + (f.low_open ? "above " : "from ") +
-                  range_text(f.low) + (f.low_open ? " up to " : " to ") + range_text(f.high));
+  const Range& r = system_design::parameter_field(parameter_of(option)).range;
+  if (!r.contains(v))
+    usage_failure("--" + std::string(option) + " " + text + ": out of range, " + (r.low_open ? "above " : "from ") +
+                  range_text(r.low) + (r.low_open ? " up to " : " to ") + range_text(r.high));
   return v;
 }
 
@@ -135,13 +138,11 @@ std::string number(float v) { return v == 0 ? "0" : value_text(v); }
 }  // namespace
 
 int run_response(const Context& c) {
-  ParsedOptions o = parse_options(c.args, response_options);
-  if (o.has("help")) {
-    c.out << help_text << "options:\n" << option_help(response_options);
-    return status_ok;
-  }
-  if (o.operands.size() != 1 || (o.operands[0] != "sealed" && o.operands[0] != "vented"))
-    usage_failure("response: say sealed or vented");
+  const std::optional<ParsedOptions> parsed =
+      parse_command(c.args, response_options, response_operands, c.out, help_text);
+  if (!parsed) return status_ok;
+  const ParsedOptions& o = *parsed;
+  if (o.operands[0] != "sealed" && o.operands[0] != "vented") usage_failure("response: say sealed or vented");
   SystemType type = o.operands[0] == "sealed" ? SystemType::sealed : SystemType::vented;
   bool table = !o.has("suggest");
   bool aligned = false;
@@ -179,7 +180,9 @@ int run_response(const Context& c) {
       if (d.power) rows.back().insert(rows.back().end(), {number(r.watts), number(r.watts_unclipped)});
     }
   }
-  print_rows(c.out, rows, aligned);
+  CommandOutput out(c.out, o.get("output"));
+  print_rows(out.stream(), rows, aligned);
+  out.finish();
   return status;
 }
 

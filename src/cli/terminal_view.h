@@ -1,7 +1,7 @@
 #pragma once
 // Pictures of the 640 x 200 graphics screen shown on this terminal through
-// the suite's graphics presenter (sixel where the terminal shows it, the
-// character form elsewhere).
+// the suite's graphics presenter (kitty or sixel where the terminal shows
+// pixels, the character form elsewhere).
 #include <vector>
 
 #include "platform/graphics_screen.h"

@@ -2,6 +2,7 @@
 
 #include "crossover/layout.h"
 #include "shared/number_format.h"
+#include "shared/screen_parts.h"
 #include "shared/session.h"
 
 namespace vela::crossover {
@@ -33,7 +34,8 @@ void show_value(Session& s, int row, float value) {
 
 void write_label(Session& s, int row, std::string_view text) {
   s.normal();
-  s.screen().write_at(row, label_end_column + 1 - static_cast<int>(text.size()), text);
+  const Label l = label_ending_at(label_end_column, row, text);
+  s.screen().write_at(l.row, l.col, l.text);
 }
 
 }  // namespace vela::crossover

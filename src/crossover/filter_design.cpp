@@ -4,16 +4,16 @@
 
 #include "crossover/fields.h"
 #include "crossover/layout.h"
-#include "crossover/menus.h"
 #include "crossover/networks.h"
 #include "crossover/schematic.h"
+#include "shared/form.h"
 #include "shared/number_format.h"
 #include "shared/session.h"
 
 namespace vela::crossover {
 namespace {
 
-constexpr MenuOption filter_options[] = {
+constexpr MenuEntry filter_entries[] = {
     {4, "1.  6 dB/octave Filter Design"},
     {6, "2.  12 dB/octave (-3 dB) Filter Design"},
     {8, "3.  12 dB/octave (-6 dB) Filter Design"},
@@ -21,7 +21,7 @@ constexpr MenuOption filter_options[] = {
     {12, "5.  24 dB/octave Filter Design"},
     {14, "6.  RETURN to CROSSOVER MENU"},
 };
-constexpr Menu filter_menu{"Filter Network Design", crossover_menu_escape, filter_options};
+constexpr Menu filter_menu = program_menu("Filter Network Design", crossover_menu_escape, filter_entries);
 
 constexpr int load_row = 3;
 constexpr int frequency_row = 4;
@@ -76,7 +76,7 @@ class FilterCalculator {
     write_label(s_, rows_.question, network_.component_question);
     write_label(s_, rows_.name, network_.name_prompt);
     write_label(s_, rows_.value, "Enter component value");
-    write_label(s_, rows_.recalculate, "Recalculate? (Y/N)");
+    write_label(s_, rows_.recalculate, recalculate_label);
   }
 
   // One numeric field; cursor up leads to `up`.
@@ -175,7 +175,7 @@ class FilterCalculator {
 void run_filter_calculator(Session& s, const Network& network) { FilterCalculator(s, network).run(); }
 
 void filter_network_menu(Session& s) {
-  run_submenu(s, filter_menu, [&s](int option) { run_filter_calculator(s, networks()[option - 1]); });
+  run_menu(s, filter_menu, [&s](int entry) { run_filter_calculator(s, networks()[entry - 1]); });
 }
 
 }  // namespace vela::crossover

@@ -1,36 +1,28 @@
 #pragma once
-// The single-section calculators (impedance correction, L-pad): a few
-// numeric inputs, results computed from them, and "Recalculate? (Y/N)".
-#include <span>
+// The single-section calculators (impedance correction, L-pad): the form of
+// the suite in the middle and right panels, beside the schematic of the
+// network.
 #include <string_view>
 
-#include "crossover/fields.h"
+#include "crossover/layout.h"
 #include "crossover/schematic.h"
+#include "shared/form.h"
 
 namespace vela::crossover {
 
-struct FormInput {
-  int row;
-  Range range;
-  int up_to;        // the input cursor up leads to
-  int refused_to;   // the input asked again when this one is refused
-  int must_exceed = -1;  // an earlier input that must be greater than this one
-};
+// Labels end in column 65; inputs and results are 14 columns from column 67.
+inline constexpr FormStyle form_style{.label_end = label_end_column, .field_column = value_column,
+                                      .number_width = value_width, .number_length = number_length,
+                                      .reverse_headings = false, .blanks_yes = true};
 
-using Compute = void (*)(std::span<const float> inputs, std::span<float> results);
-
-struct Form {
+struct FormScreen {
   std::string_view title;
   std::string_view escape_text;
   Schematic schematic;
-  std::span<const Label> labels;  // the middle panel
-  std::span<const FormInput> inputs;
-  std::span<const int> result_rows;
-  int recalculate_row;
-  Compute compute;
+  Form form;
 };
 
 // The calculator from empty fields until the user leaves it.
-void run_form(Session& s, const Form& form);
+void run_form_screen(Session& s, const FormScreen& screen);
 
 }  // namespace vela::crossover

@@ -2,79 +2,64 @@
 
 #include "crossover/arithmetic.h"
 #include "crossover/layout.h"
-#include "crossover/menus.h"
 #include "platform/error.h"
 
 namespace vela::crossover {
 namespace {
 
-constexpr MenuOption impedance_options[] = {
+constexpr MenuEntry impedance_entries[] = {
     {4, "1.  Driver Resonace Correction"},
     {6, "2.  Correct for Impedance Via Inductance"},
     {8, "3.  Correct for Impedance Via Impedance Curve"},
     {10, "4.  RETURN to CROSSOVER MENU"},
 };
-constexpr Menu impedance_menu_table{"Impedance Correction", crossover_menu_escape, impedance_options};
+constexpr Menu impedance_menu_table = program_menu("Impedance Correction", crossover_menu_escape, impedance_entries);
 
 constexpr Stroke correction_stroke[] = {{5, 16, 9}};
 constexpr Label resonance_parts[] = {{7, 14, "(R 1)"}, {9, 14, "(L 1)"}, {11, 14, "(C 1)"}};
 constexpr Label resistor_capacitor_parts[] = {{7, 14, "(R 1)"}, {11, 14, "(C 1)"}};
 
-constexpr std::string_view parameters = "ENTER FOLLOWING PARAMETERS";
-constexpr std::string_view circuit = "VALUES OF CORRECTION CIRCUIT";
-constexpr std::string_view recalculate = "Recalculate? (Y/N)";
+constexpr Label parameters = label_ending_at(label_end_column, 3, "ENTER FOLLOWING PARAMETERS");
 constexpr std::string_view resistor = "R1, Resistor (ohms)";
 constexpr std::string_view capacitor = "C1, Capacitor (uF)";
-
-constexpr Label resonance_labels[] = {
-    {3, 40, parameters},
-    {4, 37, "Driver Resonant Freq, Fs (Hz)"},
-    {5, 52, "Q at Resonance"},
-    {6, 44, "Impedance at Fs (ohms)"},
-    {7, 43, "DC Resistance Re (ohms)"},
-    {9, 38, circuit},
-    {10, 47, resistor},
-    {11, 49, "L1, Inductor (mH)"},
-    {12, 48, capacitor},
-    {14, 48, recalculate},
-};
-constexpr Label inductance_labels[] = {
-    {3, 40, parameters}, {4, 44, "Driver Inductance (mH)"}, {5, 35, "Driver DC resistance, Re (ohms)"},
-    {7, 38, circuit},    {8, 47, resistor},                 {9, 48, capacitor},
-    {11, 48, recalculate},
-};
-constexpr Label curve_labels[] = {
-    {3, 40, parameters}, {4, 36, "Lowest Impedance=R/Min (ohms)"}, {5, 37, "Freq where R=twice R/Min (Hz)"},
-    {7, 38, circuit},    {8, 47, resistor},                         {9, 48, capacitor},
-    {11, 48, recalculate},
-};
+constexpr std::string_view circuit = "VALUES OF CORRECTION CIRCUIT";
 
 constexpr Range frequency{1, 20000};
 constexpr Range ohms{0.1f, 1000};
 
 // Re must stay below Zfs; when it does not, Zfs is asked again.
 constexpr FormInput resonance_inputs[] = {
-    {4, frequency, 0, 0},
-    {5, {0.01f, 1000}, 0, 1},
-    {6, ohms, 1, 2},
-    {7, ohms, 2, 2, 2},
+    {4, "Driver Resonant Freq, Fs (Hz)", frequency},
+    {5, "Q at Resonance", {0.01f, 1000}},
+    {6, "Impedance at Fs (ohms)", ohms},
+    {.row = 7, .label = "DC Resistance Re (ohms)", .range = ohms, .refused_to = 2, .must_exceed = 2},
 };
-constexpr FormInput inductance_inputs[] = {{4, {0.01f, 1000}, 0, 0}, {5, ohms, 0, 1}};
-constexpr FormInput curve_inputs[] = {{4, ohms, 0, 0}, {5, frequency, 0, 1}};
+constexpr Label resonance_headings[] = {parameters, label_ending_at(label_end_column, 9, circuit)};
+constexpr FormResult resonance_results[] = {{10, resistor}, {11, "L1, Inductor (mH)"}, {12, capacitor}};
 
-constexpr int resonance_results[] = {10, 11, 12};
-constexpr int resistor_capacitor_results[] = {8, 9};
+constexpr FormInput inductance_inputs[] = {
+    {4, "Driver Inductance (mH)", {0.01f, 1000}},
+    {5, "Driver DC resistance, Re (ohms)", ohms},
+};
+constexpr FormInput curve_inputs[] = {
+    {.row = 4, .label = "Lowest Impedance=R/Min (ohms)", .range = ohms, .label_end = label_end_column - 1},
+    {5, "Freq where R=twice R/Min (Hz)", frequency},
+};
+constexpr Label resistor_capacitor_headings[] = {parameters, label_ending_at(label_end_column, 7, circuit)};
+constexpr FormResult resistor_capacitor_results[] = {{8, resistor}, {9, capacitor}};
 
-const Form forms[] = {
+const FormScreen screens[] = {
     {"Resonance Correction", impedance_menu_escape,
-     {correction_section, correction_stroke, resonance_parts}, resonance_labels, resonance_inputs,
-     resonance_results, 14, resonance_correction},
+     {correction_section, correction_stroke, resonance_parts},
+     {form_style, resonance_headings, resonance_inputs, resonance_results, value_width, 14, resonance_correction}},
     {"Correct Via Impedance Value", impedance_menu_escape,
-     {correction_section, correction_stroke, resistor_capacitor_parts}, inductance_labels,
-     inductance_inputs, resistor_capacitor_results, 11, inductance_correction},
+     {correction_section, correction_stroke, resistor_capacitor_parts},
+     {form_style, resistor_capacitor_headings, inductance_inputs, resistor_capacitor_results, value_width, 11,
+      inductance_correction}},
     {"Correct Via Impedance Curve", impedance_menu_escape,
-     {correction_section, correction_stroke, resistor_capacitor_parts}, curve_labels, curve_inputs,
-     resistor_capacitor_results, 11, curve_correction},
+     {correction_section, correction_stroke, resistor_capacitor_parts},
+     {form_style, resistor_capacitor_headings, curve_inputs, resistor_capacitor_results, value_width, 11,
+      curve_correction}},
 };
 
 // 1000 / (2 pi) and 10^9 / (4 pi^2) to the digits the program has always used.
@@ -110,7 +95,7 @@ void curve_correction(std::span<const float> in, std::span<float> out) {
 }
 
 void impedance_menu(Session& s) {
-  run_submenu(s, impedance_menu_table, [&s](int option) { run_form(s, forms[option - 1]); });
+  run_menu(s, impedance_menu_table, [&s](int entry) { run_form_screen(s, screens[entry - 1]); });
 }
 
 }  // namespace vela::crossover

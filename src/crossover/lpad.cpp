@@ -4,40 +4,34 @@
 
 #include "crossover/arithmetic.h"
 #include "crossover/layout.h"
-#include "crossover/menus.h"
 
 namespace vela::crossover {
 namespace {
 
-constexpr MenuOption utilities_options[] = {
+constexpr MenuEntry utilities_entries[] = {
     {4, "1.  L-Pad Attenuator Design"},
     {6, "2.  RETURN to CROSSOVER MENU"},
 };
-constexpr Menu utilities_menu{"Crossover Utilities", crossover_menu_escape, utilities_options};
+constexpr Menu utilities_menu = program_menu("Crossover Utilities", crossover_menu_escape, utilities_entries);
 
 constexpr Stroke attenuator_stroke[] = {{5, 19, 9}};
 constexpr Label attenuator_parts[] = {{5, 9, "(R 1)"}, {9, 17, "(R 2)"}};
 
-constexpr Label lpad_labels[] = {
-    {3, 40, "ENTER FOLLOWING PARAMETERS"},
-    {4, 37, "Termination Resistance (ohms)"},
-    {5, 49, "Attenuation (-dB)"},
-    {7, 38, "VALUES OF ATTENUATOR CIRCUIT"},
-    {8, 40, "R1, Series Resistor (ohms)"},
-    {9, 38, "R2, Parallel Resistor (ohms)"},
-    {11, 48, "Recalculate? (Y/N)"},
+constexpr Label lpad_headings[] = {
+    label_ending_at(label_end_column, 3, "ENTER FOLLOWING PARAMETERS"),
+    label_ending_at(label_end_column, 7, "VALUES OF ATTENUATOR CIRCUIT"),
 };
 
 // The attenuation is typed as a negative number of decibels, above -100.
 constexpr FormInput lpad_inputs[] = {
-    {4, {0.1f, 1000}, 0, 0},
-    {5, {-100, -0.0001f, true}, 0, 1},
+    {4, "Termination Resistance (ohms)", {0.1f, 1000}},
+    {5, "Attenuation (-dB)", {-100, -0.0001f, true}},
 };
-constexpr int lpad_results[] = {8, 9};
+constexpr FormResult lpad_results[] = {{8, "R1, Series Resistor (ohms)"}, {9, "R2, Parallel Resistor (ohms)"}};
 
-const Form lpad{"L-Pad Attenuator Design", utilities_menu_escape,
-                {attenuator_section, attenuator_stroke, attenuator_parts},
-                lpad_labels, lpad_inputs, lpad_results, 11, lpad_resistors};
+const FormScreen lpad{"L-Pad Attenuator Design", utilities_menu_escape,
+                      {attenuator_section, attenuator_stroke, attenuator_parts},
+                      {form_style, lpad_headings, lpad_inputs, lpad_results, value_width, 11, lpad_resistors}};
 
 }  // namespace
 
@@ -51,7 +45,7 @@ void lpad_resistors(std::span<const float> in, std::span<float> out) {
 }
 
 void crossover_utilities_menu(Session& s) {
-  run_submenu(s, utilities_menu, [&s](int) { run_form(s, lpad); });
+  run_menu(s, utilities_menu, [&s](int) { run_form_screen(s, lpad); });
 }
 
 }  // namespace vela::crossover

@@ -59,7 +59,7 @@ void draw_panel(Session& s, const Schematic& schematic) {
   for (const SectionRows& section : schematic.sections) write_at(s, section.ends_row, 1, section.ends);
   for (const SectionRows& section : schematic.sections) write_at(s, section.negative_row, 1, negative_rail());
   for (const Stroke& stroke : schematic.strokes) draw_stroke(s, stroke);
-  for (const Label& label : schematic.labels) write_at(s, label.row, label.col, label.text);
+  write_labels(s, schematic.labels);
 }
 
 void draw_calculator_screen(Session& s, std::string_view title, std::string_view escape_text,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shared/screen_frame.h"
+#include "shared/screen_parts.h"
 
 namespace vela {
 class Session;
@@ -47,12 +48,6 @@ struct Stroke {
   int row;
   int col;
   int height;
-};
-
-struct Label {
-  int row;
-  int col;
-  std::string_view text;
 };
 
 struct Schematic {

@@ -31,7 +31,7 @@ constexpr CenteredLine insert_lines[] = {
 
 // The box of the note descriptions: rows 5 to 12, columns 15 to 66, the
 // divider at column 47.
-void draw_notes_box(Session& s) {
+void draw_notes_box(Session& s, const driver_disk::NoteDescriptions& notes) {
   constexpr int divider = 47;
   draw_box(s, 5, 12, 15, 66, BoxLines::double_line, divider);
   Screen& screen = s.screen();
@@ -43,16 +43,17 @@ void draw_notes_box(Session& s) {
   screen.write_at(7, 15, joint);
   for (int k = 1; k <= driver_disk::note_count; ++k) {
     screen.write_at(7 + k, 19, "Description of NOTE number " + std::to_string(k));
-    screen.write_at(7 + k, 48, note_descriptions()[static_cast<std::size_t>(k - 1)]);
+    screen.write_at(7 + k, 48, notes[static_cast<std::size_t>(k - 1)]);
   }
 }
 
 // The descriptions typed one after the other; nothing on Escape.
-std::optional<driver_disk::NoteDescriptions> ask_descriptions(Session& s) {
+std::optional<driver_disk::NoteDescriptions> ask_descriptions(Session& s,
+                                                              const driver_disk::NoteDescriptions& shown) {
   draw_help_line(s, HelpLine::previous_long);
   draw_help_line(s, HelpLine::erase_b);
   draw_help_line(s, HelpLine::correct_b);
-  driver_disk::NoteDescriptions notes = note_descriptions();
+  driver_disk::NoteDescriptions notes = shown;
   std::vector<EntryField> fields;
   for (int k = 0; k < driver_disk::note_count; ++k)
     fields.push_back({.row = 8 + k, .col = 48, .clear_width = driver_disk::note_width,
@@ -72,16 +73,16 @@ void make_data_disk(Session& s) {
   to_continue(s, 21);
 }
 
-void specify_note_descriptions(Session& s) {
+void specify_note_descriptions(Session& s, driver_disk::NoteDescriptions& notes) {
   draw_menu_screen(s, "Specify Note Descriptions");
-  draw_notes_box(s);
+  draw_notes_box(s, notes);
   s.screen().write_at(21, 1, "Do you wish to change any descriptions? (Y/N)");
   if (ask_yes_no(s, 21, 47, 1, false) != Answer::yes) return;
-  std::optional<driver_disk::NoteDescriptions> notes = ask_descriptions(s);
-  if (!notes) return;
-  note_descriptions() = *notes;
+  std::optional<driver_disk::NoteDescriptions> typed = ask_descriptions(s, notes);
+  if (!typed) return;
+  notes = *typed;
   s.screen().write_at(13, 15, "Updating Disk...");
-  driver_disk::write_note_descriptions(s.platform().files(), *notes);
+  driver_disk::write_note_descriptions(s.platform().files(), notes);
 }
 
 void read_free_space(Session& s) {

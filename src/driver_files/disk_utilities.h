@@ -4,12 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "shared/driver_disk/driver_disk.h"
 #include "shared/session.h"
 
 namespace vela::driver_files {
 
 void make_data_disk(Session& s);
-void specify_note_descriptions(Session& s);
+// Shows the note descriptions and stores the changed ones in `notes` and
+// VELA-DA1.
+void specify_note_descriptions(Session& s, driver_disk::NoteDescriptions& notes);
 void read_free_space(Session& s);
 
 }  // namespace vela::driver_files

@@ -18,12 +18,6 @@ constexpr int right_value_column = 51;
 constexpr int first_value_row = 7;
 constexpr int left_fields = 9;  // Fs to Xmax; Pe to note 4 on the right
 
-struct Label {
-  int row;
-  int col;
-  std::string_view text;
-};
-
 constexpr Label labels[] = {
     {4, 8, "BRAND"},         {5, 8, "MODEL"},        {7, 6, "Fs (Hz)"},      {8, 10, "Qts"},
     {9, 10, "Qes"},          {10, 10, "Qms"},        {11, 1, "Vas (liters)"}, {12, 4, "Sd (sq m)"},
@@ -57,12 +51,12 @@ FormPosition value_position(Field f) {
   return {first_value_row + i - left_fields, right_value_column};
 }
 
-void draw_model_form(Session& s, std::string_view brand_name) {
+void draw_model_form(Session& s, std::string_view brand_name, const driver_disk::NoteDescriptions& notes) {
   Screen& screen = s.screen();
-  for (const Label& l : labels) screen.write_at(l.row, l.col, l.text);
+  write_labels(s, labels);
   screen.write_at(4, 14, brand_name);
   for (int k = 0; k < driver_disk::note_count; ++k) {
-    const std::string& note = note_descriptions()[static_cast<std::size_t>(k)];
+    const std::string& note = notes[static_cast<std::size_t>(k)];
     if (!note.empty()) screen.write_at(11 + k, 50 - static_cast<int>(note.size()), note);
   }
   for (const Divider& d : dividers)

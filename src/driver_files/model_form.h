@@ -21,9 +21,9 @@ inline constexpr FormPosition comments_position{17, 10};
 // Where the value of a numeric field stands.
 FormPosition value_position(driver_disk::Field f);
 
-// Labels, lines and the brand name; the note labels are the current note
+// Labels, lines and the brand name; the note labels are the note
 // descriptions (an empty one shows no label).
-void draw_model_form(Session& s, std::string_view brand_name);
+void draw_model_form(Session& s, std::string_view brand_name, const driver_disk::NoteDescriptions& notes);
 // Blanks the model number, the 17 values and the comments.
 void blank_model_form(Session& s);
 // The model number, every value that is not 0 as a printed number, and the

@@ -177,23 +177,23 @@ void list_models(Session& s) {
   numbered_list(s, models, model_name_column, ListMode::list_only);
 }
 
-void add_models(Session& s) {
+void add_models(Session& s, const driver_disk::NoteDescriptions& notes) {
   draw_list_screen(s, "Add a Model to a Brand");
   std::optional<SelectedBrand> brand = choose_brand(s);
   if (!brand) return;
-  draw_model_form(s, brand->name);
+  draw_model_form(s, brand->name, notes);
   std::optional<driver_disk::ChosenBrand> chosen = hold_brand(s, *brand);
   if (!chosen) return;
   while (add_one_model(s, *brand, *chosen)) {
   }
 }
 
-void update_model(Session& s) {
+void update_model(Session& s, const driver_disk::NoteDescriptions& notes) {
   draw_list_screen(s, "Update/Read Data in a Model");
   std::optional<SelectedModel> chosen = choose_brand_and_model(s);
   if (!chosen) return;
   const std::string& file = chosen->brand.file_name;
-  draw_model_form(s, chosen->brand.name);
+  draw_model_form(s, chosen->brand.name, notes);
   std::optional<driver_disk::ChosenBrand> held = hold_brand(s, chosen->brand);
   if (!held) return;
   write_blinking(s, model_number_position.row, model_number_position.col, "Reading file.....");
@@ -227,7 +227,7 @@ void delete_model(Session& s) {
   }
 }
 
-void page_models(Session& s) {
+void page_models(Session& s, const driver_disk::NoteDescriptions& notes) {
   draw_list_screen(s, "Read All Data in a Brand");
   std::optional<SelectedBrand> brand = choose_brand(s);
   if (!brand) return;
@@ -239,7 +239,7 @@ void page_models(Session& s) {
   std::optional<ModelRecord> model = n == 0 ? std::nullopt : models.model(1);
   if (!model) return show_empty_message(s, no_models_text);
   s.screen().write_at(3, 7, std::string("RECORD") + glyph::vertical + "1 OF" + printed_number(static_cast<double>(n)));
-  draw_model_form(s, brand->name);
+  draw_model_form(s, brand->name, notes);
   long k = 1;
   show_page(s, *model, k, n);
   for (;;) {

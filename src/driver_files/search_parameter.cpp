@@ -156,9 +156,9 @@ bool run_parameter_search(Session& s, const SearchFields& fields, const SearchCr
 
 }  // namespace
 
-void search_by_parameter(Session& s) {
+void search_by_parameter(Session& s, const driver_disk::NoteDescriptions& notes) {
   for (;;) {
-    SearchFields fields = search_fields(note_descriptions());
+    SearchFields fields = search_fields(notes);
     SearchCriteria criteria{};
     if (!select_fields(s, fields, criteria)) return;
     draw_range_screen(s);

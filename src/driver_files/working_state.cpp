@@ -2,11 +2,6 @@
 
 namespace vela::driver_files {
 
-driver_disk::NoteDescriptions& note_descriptions() {
-  static driver_disk::NoteDescriptions notes;
-  return notes;
-}
-
 driver_disk::DriverDisk data_disk(Session& s) {
   return driver_disk::DriverDisk(s.platform().files(), s.config().driver_data_location);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// What VELA-6 holds between its screens, and the pieces every screen of the
-// program shares: its escape text, the driver data disk of the current
-// configuration, the note descriptions read at start-up.
+// The pieces every screen of VELA-6 shares: its escape text and the driver
+// data disk of the current configuration.
 #include <string_view>
 
 #include "shared/driver_disk/driver_disk.h"
@@ -12,10 +11,6 @@ namespace vela::driver_files {
 // Where Escape leads from every screen of the program, and the error
 // screen's escape text.
 inline constexpr std::string_view menu_escape_text = "Driver File Maintenance Menu";
-
-// The four note descriptions, trailing blanks removed; empty until VELA-DA1
-// has been read.
-driver_disk::NoteDescriptions& note_descriptions();
 
 // The driver data disk at the (trimmed) driver data location of the session.
 driver_disk::DriverDisk data_disk(Session& s);

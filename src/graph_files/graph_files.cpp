@@ -8,21 +8,22 @@ namespace vela::graph_files {
 namespace {
 
 constexpr MenuEntry entries[] = {
-    {4, 17, "1. List Graphs", list_graphs},
-    {6, 17, "2. View a Graph", view_graph},
-    {8, 17, "3. Delete a Graph", delete_graph},
-    {10, 17, "4. Make A New Graph Data Disk", make_graph_data_disk},
-    {12, 17, "5. Read Free Disk Space", read_free_space},
-    {14, 17, "6. RETURN to MAIN MENU", nullptr},
+    {4, "1. List Graphs"},
+    {6, "2. View a Graph"},
+    {8, "3. Delete a Graph"},
+    {10, "4. Make A New Graph Data Disk"},
+    {12, "5. Read Free Disk Space"},
+    {14, "6. RETURN to MAIN MENU"},
 };
+constexpr MenuScreen screens[] = {list_graphs, view_graph, delete_graph, make_graph_data_disk, read_free_space};
 
-constexpr ProgramMenu menu{"Graph File Maintenance", HelpLine::erase_b, HelpLine::correct_b, entries};
+constexpr Menu menu{"Graph File Maintenance", "Main Menu", HelpLine::erase_b, HelpLine::correct_b, entries};
 
 constexpr ErrorScreenSettings error_settings{
     "File Maintenance Menu", "Press ENTER or ESCAPE key to return to FILE MAINTENANCE MENU"};
 
 }  // namespace
 
-void run(Platform& platform) { run_menu_program(platform, error_settings, menu); }
+void run(Platform& platform) { run_menu_program(platform, {menu, error_settings}, screens); }
 
 }  // namespace vela::graph_files

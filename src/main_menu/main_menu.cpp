@@ -1,11 +1,12 @@
 #include "main_menu/main_menu.h"
 
+#include <string>
 #include <string_view>
 
 #include "platform/error.h"
 #include "shared/configuration.h"
 #include "shared/error_screen.h"
-#include "shared/line_editor.h"
+#include "shared/menu.h"
 #include "shared/program.h"
 #include "shared/screen_frame.h"
 #include "shared/session.h"
@@ -13,41 +14,36 @@
 namespace vela::main_menu {
 namespace {
 
-struct MenuEntry {
-  std::string_view text;   // at column 17
-  int row;
-  std::string_view title;  // reverse video at column 20
-  std::string_view program;
-};
-
 constexpr MenuEntry entries[] = {
-    {"1.  Sealed/Vented System Design", 4, " Sealed/Vented System Design ", "VELA-3"},
-    {"2.  Crossover Design", 6, " Crossover Design ", "VELA-4"},
-    {"3.  Utilities", 8, " Utilities ", "VELA-5"},
-    {"4.  Driver File Maintenance", 10, " Driver File Maintenance ", "VELA-6"},
-    {"5.  Graph File Maintenance", 12, " Graph File Maintenance ", "VELA-7"},
-    {"6.  Other Activities", 14, " Other Activities ", "VELA-8"},
-    {"7.  Quit", 16, " Quit ", "VELA-9"},
+    {4, "1.  Sealed/Vented System Design"},
+    {6, "2.  Crossover Design"},
+    {8, "3.  Utilities"},
+    {10, "4.  Driver File Maintenance"},
+    {12, "5.  Graph File Maintenance"},
+    {14, "6.  Other Activities"},
+    {16, "7.  Quit"},
 };
-constexpr int entry_count = static_cast<int>(std::size(entries));
+constexpr std::string_view programs[] = {"VELA-3", "VELA-4", "VELA-5", "VELA-6", "VELA-7", "VELA-8", "VELA-9"};
+
+// No escape text: Escape at the prompt leads nowhere.
+constexpr Menu main_menu{"Main Menu", "", HelpLine::erase_a, HelpLine::correct_a, entries};
 
 constexpr ErrorScreenSettings error_settings{
     "Main Menu", "Press ENTER or ESCAPE key to return to MAIN MENU", false};
 
-void draw_menu(Session& s) {
-  draw_screen(s, FrameVariant::menu, "Main Menu", "");
-  draw_menu_help(s, entry_count, HelpLine::erase_a, HelpLine::correct_a);
-  for (const auto& e : entries) s.screen().write_at(e.row, 17, e.text);
+// The title of the chosen entry, the text after its number, in reverse
+// video with one blank on either side.
+void highlight(Session& s, const MenuEntry& e) {
+  const std::size_t title = e.text.find_first_not_of(' ', e.text.find('.') + 1);
+  s.reverse();
+  s.screen().write_at(e.row, e.col + static_cast<int>(title) - 1, " " + std::string(e.text.substr(title)) + " ");
+  s.normal();
 }
 
 [[noreturn]] void menu(Session& s) {
-  draw_menu(s);
-  int choice = *select_menu(s, entry_count, false);
-  const MenuEntry& e = entries[choice - 1];
-  s.reverse();
-  s.screen().write_at(e.row, 20, e.title);
-  s.normal();
-  hand_over(s, e.program);
+  const int entry = choose(s, main_menu);
+  highlight(s, entries[entry - 1]);
+  hand_over(s, programs[entry - 1]);
 }
 
 }  // namespace

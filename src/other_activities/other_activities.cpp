@@ -8,21 +8,22 @@ namespace vela::other_activities {
 namespace {
 
 constexpr MenuEntry entries[] = {
-    {4, 17, "1.  New Information", show_new_information},
-    {6, 17, "2.  Configure Data Location", configure_data_location},
-    {8, 17, "3.  Configure Screen Color", configure_screen_color},
-    {10, 17, "4.  RETURN to MAIN MENU", nullptr},
+    {4, "1.  New Information"},
+    {6, "2.  Configure Data Location"},
+    {8, "3.  Configure Screen Color"},
+    {10, "4.  RETURN to MAIN MENU"},
 };
+constexpr MenuScreen screens[] = {show_new_information, configure_data_location, configure_screen_color};
 
 // The colours are applied every time the menu is drawn: a new colour choice
 // shows at once.
-constexpr ProgramMenu menu{"Other Activities", HelpLine::erase_a, HelpLine::correct_a, entries, true};
+constexpr Menu menu{"Other Activities", "Main Menu", HelpLine::erase_a, HelpLine::correct_a, entries, true};
 
 constexpr ErrorScreenSettings error_settings{
     "Other Activities Menu", "Press ENTER or ESCAPE key to return to OTHER ACTIVITIES MENU"};
 
 }  // namespace
 
-void run(Platform& platform) { run_menu_program(platform, error_settings, menu); }
+void run(Platform& platform) { run_menu_program(platform, {menu, error_settings}, screens); }
 
 }  // namespace vela::other_activities

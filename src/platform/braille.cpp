@@ -7,14 +7,21 @@
 namespace vela::braille {
 namespace {
 
-using image_pixels::pixel;
+// A pixel set in the image and not hidden.
+struct Pixels {
+  const GraphicsImage& image;
+  const GraphicsImage* hidden;
+  int operator()(int x, int y) const {
+    return image_pixels::pixel(image, x, y) && !(hidden && image_pixels::pixel(*hidden, x, y));
+  }
+};
 
 // Set pixels in one 8-connected group from which a pixel counts as part of
 // a stroke. Where a dotted grid line crosses another, up to three pixels
 // touch; they stay lone dots.
 constexpr int stroke_pixels = 4;
 
-bool in_stroke(const GraphicsImage& image, int x, int y) {
+bool in_stroke(const Pixels& pixel, int x, int y) {
   std::array<Point, stroke_pixels> group{};
   group[0] = {x, y};
   int count = 1;
@@ -22,7 +29,7 @@ bool in_stroke(const GraphicsImage& image, int x, int y) {
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
         Point p{group[i].x + dx, group[i].y + dy};
-        if (!pixel(image, p.x, p.y)) continue;
+        if (!pixel(p.x, p.y)) continue;
         bool known = false;
         for (int j = 0; j < count && !known; ++j) known = group[j] == p;
         if (known) continue;
@@ -40,7 +47,8 @@ enum class Block { empty, lone, stroke };
 
 }  // namespace
 
-std::uint8_t cell_dots(const GraphicsImage& image, int row, int col) {
+std::uint8_t cell_dots(const GraphicsImage& image, int row, int col, const GraphicsImage* hidden) {
+  const Pixels pixel{image, hidden};
   const int x0 = (col - 1) * 8, y0 = (row - 1) * 8;
   std::uint8_t dots = 0;
   std::array<std::array<bool, 4>, 2> lone_raised{};
@@ -49,8 +57,8 @@ std::uint8_t cell_dots(const GraphicsImage& image, int row, int col) {
       Block block = Block::empty;
       for (int y = y0 + 2 * r; y < y0 + 2 * r + 2 && block != Block::stroke; ++y)
         for (int x = x0 + 4 * c; x < x0 + 4 * c + 4; ++x) {
-          if (!pixel(image, x, y)) continue;
-          if (in_stroke(image, x, y)) {
+          if (!pixel(x, y)) continue;
+          if (in_stroke(pixel, x, y)) {
             block = Block::stroke;
             break;
           }

@@ -20,8 +20,9 @@ namespace vela::braille {
 inline constexpr char32_t blank = 0x2800;
 
 // The dots of the cell (row, col) of the 80 x 25 grid, from 1: bit 0 is
-// dot 1 (left column, top), as Unicode numbers the dots.
-std::uint8_t cell_dots(const GraphicsImage& image, int row, int col);
+// dot 1 (left column, top), as Unicode numbers the dots. The pixels set in
+// `hidden` count as not set.
+std::uint8_t cell_dots(const GraphicsImage& image, int row, int col, const GraphicsImage* hidden = nullptr);
 
 inline char32_t pattern(std::uint8_t dots) { return blank + dots; }
 

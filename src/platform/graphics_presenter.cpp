@@ -16,9 +16,11 @@ constexpr std::size_t cell_index(int row, int col) {
 }  // namespace
 
 char32_t shown_character(const GraphicsScreen& screen, int row, int col) {
-  std::uint8_t ch = screen.cell(row, col).ch;
-  if (ch != 0) return cp437::to_unicode(ch);
-  std::uint8_t dots = braille::cell_dots(screen.image(), row, col);
+  const CellText text = screen.text_at(row, col);
+  if (text.kind == CellText::Kind::label) return static_cast<char32_t>(text.ch);
+  if (text.kind == CellText::Kind::written && screen.shows_glyph(row, col, text.ch))
+    return cp437::to_unicode(screen.cell(row, col).ch);
+  std::uint8_t dots = braille::cell_dots(screen.image(), row, col, &screen.label_pixels());
   return dots ? braille::pattern(dots) : U' ';
 }
 
@@ -29,7 +31,10 @@ std::vector<ShownCell> CharacterPresenter::update(const GraphicsScreen& screen, 
   std::array<bool, screen_rows * screen_cols> dirty{};
   for (int r = 1; r <= screen_rows; ++r)
     for (int c = 1; c <= screen_cols; ++c) {
-      if (known_ && !image_pixels::cell_differs(image, previous_, r, c)) continue;
+      if (known_ && !image_pixels::cell_differs(image, previous_, r, c)) {
+        if (screen.text_at(r, c) != previous_text_[cell_index(r, c)]) dirty[cell_index(r, c)] = true;
+        continue;
+      }
       for (int rr = std::max(1, r - 1); rr <= std::min(screen_rows, r + 1); ++rr)
         for (int cc = std::max(1, c - 1); cc <= std::min(screen_cols, c + 1); ++cc)
           dirty[cell_index(rr, cc)] = true;
@@ -45,6 +50,8 @@ std::vector<ShownCell> CharacterPresenter::update(const GraphicsScreen& screen, 
       out.push_back({r, c, ch});
     }
   previous_ = image;
+  for (int r = 1; r <= screen_rows; ++r)
+    for (int c = 1; c <= screen_cols; ++c) previous_text_[cell_index(r, c)] = screen.text_at(r, c);
   known_ = true;
   return out;
 }

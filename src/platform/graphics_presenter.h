@@ -1,9 +1,12 @@
 #pragma once
 // The graphics screen in character cells, for any UTF-8 terminal: a cell
-// whose pixels are exactly a character of the font is shown as that
-// character, so text on the graphics screen reads, copies and pastes as text;
-// every other cell is shown as a braille pattern of its pixels (braille.h).
-// Only the cells whose character changed are handed out again.
+// that text was written into and whose pixels are still exactly that
+// character is shown as the character, so text on the graphics screen reads,
+// copies and pastes as text; a cell a label stands in (GraphicsScreen::
+// label_cell) shows the label's character; every other cell is shown as a
+// braille pattern of its pixels (braille.h), so a line keeps its dots even
+// where it happens to equal a glyph. Only the cells whose character changed
+// are handed out again.
 #include <array>
 #include <vector>
 
@@ -32,6 +35,7 @@ class CharacterPresenter {
 
  private:
   GraphicsImage previous_{};
+  std::array<CellText, screen_rows * screen_cols> previous_text_{};
   std::array<char32_t, screen_rows * screen_cols> shown_{};
   bool known_ = false;
 };

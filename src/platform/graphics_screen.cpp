@@ -89,12 +89,30 @@ const GlyphIndex& glyph_index() {
   return index;
 }
 
+// A glyph made only of whole rows and whole columns of its cell (the
+// underscore, the box-drawing lines and blocks): a straight line drawn
+// through a cell can equal it, so in a loaded image such a cell is taken
+// for a line, not for text.
+bool line_glyph(std::uint8_t ch) {
+  const Glyph& g = font_8x8[ch];
+  std::uint8_t full_columns = 0xFF;
+  for (std::uint8_t row : g) full_columns &= row;
+  bool any = false;
+  for (std::uint8_t row : g) {
+    if (row == 0) continue;
+    any = true;
+    if (row != 0xFF && (row & ~full_columns) != 0) return false;
+  }
+  return any;
+}
+
 }  // namespace
 
 GraphicsScreen::GraphicsScreen() { clear(); }
 
 void GraphicsScreen::clear() {
   image_.fill(0);
+  clear_text();
   pen_ = {320, 100};
   home();
   changed();
@@ -228,6 +246,16 @@ PixelBlock GraphicsScreen::get(int x1, int y1, int x2, int y2) const {
   for (int y = 0; y < block.height; ++y)
     for (int x = 0; x < block.width; ++x)
       block.pixels.push_back(static_cast<std::uint8_t>(point(left + x, top + y)));
+  // The cells wholly inside the block and on the screen.
+  auto first_cell = [](int from) { return std::max(0, (from + 7) / 8 * 8); };
+  auto cells = [](int first, int end, int limit) { return std::max(0, (std::min(end, limit) / 8 * 8 - first) / 8); };
+  const int cx = first_cell(left), cy = first_cell(top);
+  block.text_x = cx - left;
+  block.text_y = cy - top;
+  block.text_cols = cells(cx, left + block.width, graphics_width);
+  block.text_rows = cells(cy, top + block.height, graphics_height);
+  for (int r = 0; r < block.text_rows; ++r)
+    for (int c = 0; c < block.text_cols; ++c) block.texts.push_back(text_[text_index(cy / 8 + 1 + r, cx / 8 + 1 + c)]);
   return block;
 }
 
@@ -240,6 +268,18 @@ void GraphicsScreen::put(int x, int y, const PixelBlock& block) {
   for (int by = 0; by < block.height; ++by)
     for (int bx = 0; bx < block.width; ++bx)
       plot(static_cast<long long>(x) + bx, static_cast<long long>(y) + by, block.pixels[i++]);
+  // The written text comes back with the cells, where they fall on cells again.
+  const long long cx = static_cast<long long>(x) + block.text_x, cy = static_cast<long long>(y) + block.text_y;
+  if (block.texts.size() != static_cast<std::size_t>(block.text_cols) * static_cast<std::size_t>(block.text_rows) ||
+      cx % 8 != 0 || cy % 8 != 0)
+    return;
+  std::size_t k = 0;
+  for (int r = 0; r < block.text_rows; ++r)
+    for (int c = 0; c < block.text_cols; ++c, ++k) {
+      const long long row = cy / 8 + 1 + r, col = cx / 8 + 1 + c;
+      if (row >= 1 && row <= screen_rows && col >= 1 && col <= screen_cols)
+        set_text(static_cast<int>(row), static_cast<int>(col), block.texts[k]);
+    }
 }
 
 void GraphicsScreen::draw(std::string_view moves, int color) {
@@ -287,6 +327,13 @@ void GraphicsScreen::load_image(std::span<const std::uint8_t> bytes) {
   std::copy_n(bytes.begin(), n, image_.begin());
   std::fill(image_.begin() + first_gap, image_.begin() + half_bytes, 0);
   std::fill(image_.begin() + second_gap, image_.end(), 0);
+  clear_text();
+  for (int r = 1; r <= screen_rows; ++r)
+    for (int c = 1; c <= screen_cols; ++c) {
+      std::uint8_t ch = cell(r, c).ch;
+      text_[text_index(r, c)] =
+          ch != 0 && !line_glyph(ch) ? CellText{CellText::Kind::written, ch} : CellText{};
+    }
   changed();
 }
 
@@ -298,6 +345,74 @@ Cell GraphicsScreen::cell(int row, int col) const {
   return Cell{glyph_index().find(glyph_key(g)), 7, 0};
 }
 
+bool GraphicsScreen::shows_glyph(int row, int col, std::uint8_t ch) const {
+  check_position(row, col);
+  const Glyph& g = font_8x8[ch];
+  for (int i = 0; i < 8; ++i)
+    if (image_[byte_at(8 * (row - 1) + i, col - 1)] != g[i]) return false;
+  return true;
+}
+
+std::size_t GraphicsScreen::text_index(int row, int col) {
+  check_position(row, col);
+  return static_cast<std::size_t>((row - 1) * screen_cols + (col - 1));
+}
+
+void GraphicsScreen::set_text(int row, int col, CellText text) {
+  CellText& t = text_[text_index(row, col)];
+  if (t == text) return;
+  t = text;
+  changed();
+}
+
+void GraphicsScreen::clear_text() {
+  text_.fill(CellText{});
+  labels_.clear();
+  label_at_.fill(0);
+}
+
+CellText GraphicsScreen::text_at(int row, int col) const {
+  const std::size_t i = text_index(row, col);
+  if (label_at_[i] && label_in_force(labels_[static_cast<std::size_t>(label_at_[i] - 1)]))
+    return CellText{CellText::Kind::label, static_cast<std::uint8_t>(labels_[static_cast<std::size_t>(label_at_[i] - 1)].ch)};
+  return text_[i];
+}
+
+bool GraphicsScreen::label_in_force(const Label& l) const {
+  std::size_t k = 0;
+  for (int y = l.ky1; y <= l.ky2; ++y)
+    for (int x = l.kx1; x <= l.kx2; ++x)
+      if (point(x, y) != l.pixels[k++]) return false;
+  return true;
+}
+
+void GraphicsScreen::label_cell(int row, int col, char ch, int x1, int y1, int x2, int y2) {
+  const std::size_t i = text_index(row, col);
+  Label l{row, col, ch, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), 0, 0, 0, 0, {}};
+  require(l.x2 - l.x1 < 64 && l.y2 - l.y1 < 64, code::illegal_function_call);
+  l.kx1 = std::min(l.x1, (col - 1) * 8), l.ky1 = std::min(l.y1, (row - 1) * 8);
+  l.kx2 = std::max(l.x2, col * 8 - 1), l.ky2 = std::max(l.y2, row * 8 - 1);
+  for (int y = l.ky1; y <= l.ky2; ++y)
+    for (int x = l.kx1; x <= l.kx2; ++x) l.pixels.push_back(static_cast<std::uint8_t>(point(x, y)));
+  labels_.push_back(std::move(l));
+  label_at_[i] = static_cast<std::int16_t>(labels_.size());
+  changed();
+}
+
+const GraphicsImage& GraphicsScreen::label_pixels() const {
+  if (label_pixels_version_ == version()) return label_pixels_;
+  label_pixels_.fill(0);
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    const Label& l = labels_[i];
+    if (label_at_[text_index(l.row, l.col)] != static_cast<std::int16_t>(i + 1) || !label_in_force(l)) continue;
+    for (int y = std::max(0, l.y1); y <= std::min(graphics_height - 1, l.y2); ++y)
+      for (int x = std::max(0, l.x1); x <= std::min(graphics_width - 1, l.x2); ++x)
+        label_pixels_[byte_at(y, x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+  }
+  label_pixels_version_ = version();
+  return label_pixels_;
+}
+
 void GraphicsScreen::put_cell(int row, int col, const Cell& cell) {
   const Glyph& g = font_8x8[cell.ch];
   bool differs = false;
@@ -307,6 +422,7 @@ void GraphicsScreen::put_cell(int row, int col, const Cell& cell) {
     byte = g[i];
   }
   if (differs) changed();
+  set_text(row, col, CellText{CellText::Kind::written, cell.ch});
 }
 
 }  // namespace vela

@@ -12,6 +12,16 @@
 // pixels alone: a cell whose pixels equal a glyph of the font is that
 // character, any other cell reads as character 0.
 //
+// Beside the pixels the screen keeps, for the terminal's character form,
+// what each cell holds as text (text_at): the character last written there,
+// or a character that a label drawn in pixels stands for there, as long as
+// the label's pixels are as they were. Drawing leaves the written text
+// untouched (the character form shows it only while the cell's pixels are
+// its glyph); a block of pixels put back (put) brings back the text of the
+// cells it covers whole; clearing the screen and loading an image reset it,
+// and a loaded image's cells that hold exactly a glyph of a text character
+// count as written.
+//
 // Coordinates outside the screen are clipped: nothing is drawn there and a
 // point read there is 0. Colours are 0 or 1; any other number fails with 5.
 #include <array>
@@ -37,11 +47,23 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+// What a cell holds as text, beside its pixels.
+struct CellText {
+  enum class Kind : std::uint8_t { none, written, label };
+  Kind kind = Kind::none;
+  std::uint8_t ch = 0;  // written: the code-page-437 character; label: an ASCII character
+  bool operator==(const CellText&) const = default;
+};
+
 // A rectangle of pixels copied off the screen, to be put back exactly.
 struct PixelBlock {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // row by row, one byte (0 or 1) per pixel
+  // The written text of the cells wholly inside, row by row: text_cols x
+  // text_rows cells from the block's pixel (text_x, text_y).
+  int text_x = 0, text_y = 0, text_cols = 0, text_rows = 0;
+  std::vector<CellText> texts;
 };
 
 class GraphicsScreen : public Screen {
@@ -87,6 +109,21 @@ class GraphicsScreen : public Screen {
   // (what colour 1 on 0 looks like on the text screen) whatever was set.
   Cell cell(int row, int col) const override;
 
+  // The text of cell (row, col), from 1: a label's character while the
+  // label's pixels are as they were, else the character written there last.
+  CellText text_at(int row, int col) const;
+  // Says that cell (row, col) shows the character `ch` (ASCII) of a label
+  // drawn in pixels, whose glyph lies in the rectangle (x1, y1)-(x2, y2), as
+  // long as the rectangle's pixels stay as they are now: they belong to the
+  // label, not to what the character form shows of the cells they reach into.
+  // Text written into the cell (or anything drawn there) puts the label out
+  // of force until the pixels are put back.
+  void label_cell(int row, int col, char ch, int x1, int y1, int x2, int y2);
+  // The pixels of the labels in force, set where a label's rectangle lies.
+  const GraphicsImage& label_pixels() const;
+  // Whether the pixels of cell (row, col) are exactly the glyph of `ch`.
+  bool shows_glyph(int row, int col, std::uint8_t ch) const;
+
  protected:
   void put_cell(int row, int col, const Cell& cell) override;
 
@@ -97,7 +134,24 @@ class GraphicsScreen : public Screen {
   // phase after its last pixel, for a line that goes on from there.
   int pattern_line(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern, int phase);
 
+  struct Label {
+    int row, col;
+    char ch;
+    int x1, y1, x2, y2;                // the glyph's rectangle
+    int kx1, ky1, kx2, ky2;            // kept as it was: the glyph's rectangle and the label's cell
+    std::vector<std::uint8_t> pixels;  // of that when the label was made
+  };
+  static std::size_t text_index(int row, int col);
+  void set_text(int row, int col, CellText text);
+  bool label_in_force(const Label& l) const;
+  void clear_text();
+
   GraphicsImage image_{};
+  std::array<CellText, screen_rows * screen_cols> text_{};  // written text
+  std::vector<Label> labels_;
+  std::array<std::int16_t, screen_rows * screen_cols> label_at_{};  // index + 1 into labels_
+  mutable GraphicsImage label_pixels_{};
+  mutable std::uint64_t label_pixels_version_ = ~0ULL;
   Point pen_{320, 100};
 };
 

@@ -26,7 +26,7 @@ void enter_program_directory() {
 
 }  // namespace
 
-int run_on_terminal(std::string_view program_name, ProgramRun run) {
+int run_on_terminal(std::string_view program_name, const ProgramRun& run) {
   std::unique_ptr<Platform> platform;
   try {
     enter_program_directory();

@@ -1,14 +1,20 @@
 #include "platform/sixel.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/image_pixels.h"
+#include "platform/terminal_graphics_probe.h"
 
 namespace vela {
 namespace {
 
 constexpr int band_rows = 6;
+// Colour register 0 is black in every sixel terminal (the VT340's first
+// colour) and needs no definition; colour 1 is made white, in the shorter
+// hue-lightness-saturation form.
+constexpr std::string_view white = "#1;1;0;100;0";
 
 void append_run(std::string& out, char sixel, int count) {
   if (count > 3) {
@@ -20,11 +26,19 @@ void append_run(std::string& out, char sixel, int count) {
   }
 }
 
-// One colour of one band: the sixel characters run-length coded, without
-// the empty columns at the end.
-std::string band_colour(const std::vector<std::uint8_t>& bits) {
+// One colour of one band, run-length coded, without the empty columns at
+// its end. A column paints at least the pixels of `must` and at most those
+// of `may`; within that it repeats the column before where it can, so runs
+// grow long.
+std::string band_colour(const std::vector<std::uint8_t>& must, const std::vector<std::uint8_t>& may) {
+  std::vector<std::uint8_t> bits(must.size());
+  std::uint8_t previous = 0;
+  for (std::size_t x = 0; x < must.size(); ++x) {
+    bool repeat = (must[x] & ~previous) == 0 && (previous & ~may[x]) == 0;
+    bits[x] = previous = repeat ? previous : must[x];
+  }
   std::size_t end = bits.size();
-  while (end > 0 && bits[end - 1] == 0) --end;
+  while (end > 0 && must[end - 1] == 0) --end;
   std::string out;
   for (std::size_t i = 0; i < end;) {
     std::size_t j = i;
@@ -35,66 +49,124 @@ std::string band_colour(const std::vector<std::uint8_t>& bits) {
   return out;
 }
 
-}  // namespace
+// The pixels of one image: for each colour, per band, the columns that must
+// and that may be painted in it.
+struct Bands {
+  int width = 0, height = 0;
+  // [colour][band][column]
+  std::array<std::vector<std::vector<std::uint8_t>>, 2> must, may;
+};
 
-std::string sixel_image(const GraphicsImage& image, CellSize cell, const CellMask& cells) {
-  int rows = 0, cols = 0;
-  for (int r = 1; r <= screen_rows; ++r)
-    for (int c = 1; c <= screen_cols; ++c)
-      if (cells[(r - 1) * screen_cols + c - 1]) {
-        rows = std::max(rows, r);
-        cols = std::max(cols, c);
-      }
-  if (rows == 0 || cell.width <= 0 || cell.height <= 0) return {};
-  const int width = cols * cell.width, height = rows * cell.height;
-  // The screen pixel under each terminal pixel column and row.
-  std::vector<int> source_x(static_cast<std::size_t>(width));
-  std::vector<int> source_y(static_cast<std::size_t>(height));
-  for (int x = 0; x < width; ++x) source_x[x] = x * 8 / cell.width;
-  for (int y = 0; y < height; ++y) source_y[y] = y * 8 / cell.height;
-
-  std::string out = "\x1bP0;1;0q\"1;1;" + std::to_string(width) + ';' + std::to_string(height) +
-                    "#0;2;0;0;0#1;2;100;100;100";
-  std::array<std::vector<std::uint8_t>, 2> bits;
-  for (auto& b : bits) b.resize(static_cast<std::size_t>(width));
-  for (int top = 0; top < height; top += band_rows) {
-    for (auto& b : bits) std::fill(b.begin(), b.end(), 0);
-    for (int j = 0; j < band_rows && top + j < height; ++j) {
-      const int sy = source_y[top + j];
-      const bool* row_cells = &cells[static_cast<std::size_t>(sy / 8 * screen_cols)];
-      for (int x = 0; x < width; ++x) {
-        const int sx = source_x[x];
-        if (!row_cells[sx / 8]) continue;
-        bits[image_pixels::pixel(image, sx, sy)][x] |= static_cast<std::uint8_t>(1 << j);
-      }
+Bands bands_of(const GraphicsImage& image, const GraphicsImage* before, CellSize cell, CellRect region, bool filled) {
+  Bands b;
+  b.width = region.cols * cell.width;
+  b.height = region.rows * cell.height;
+  const int band_count = (b.height + band_rows - 1) / band_rows;
+  for (int c = 0; c < 2; ++c) {
+    b.must[c].assign(static_cast<std::size_t>(band_count), std::vector<std::uint8_t>(static_cast<std::size_t>(b.width)));
+    b.may[c] = b.must[c];
+  }
+  std::vector<int> source_x(static_cast<std::size_t>(b.width));
+  for (int x = 0; x < b.width; ++x)
+    source_x[static_cast<std::size_t>(x)] = (region.col - 1) * 8 + screen_pixel_under(x, cell.width);
+  for (int y = 0; y < b.height; ++y) {
+    const int sy = (region.row - 1) * 8 + screen_pixel_under(y, cell.height);
+    const auto bit = static_cast<std::uint8_t>(1 << (y % band_rows));
+    const auto band = static_cast<std::size_t>(y / band_rows);
+    for (int x = 0; x < b.width; ++x) {
+      const int sx = source_x[static_cast<std::size_t>(x)];
+      const int now = image_pixels::pixel(image, sx, sy);
+      // Filled: the area is colour 0 already, every colour-1 pixel is painted.
+      const bool differs = filled ? now == 1 : image_pixels::pixel(*before, sx, sy) != now;
+      b.may[now][band][static_cast<std::size_t>(x)] |= bit;
+      if (differs) b.must[now][band][static_cast<std::size_t>(x)] |= bit;
     }
+  }
+  return b;
+}
+
+std::string encode(const Bands& b, bool filled) {
+  bool used[2] = {false, false};
+  for (int c = 0; c < 2; ++c)
+    for (const auto& band : b.must[c])
+      for (std::uint8_t v : band) used[c] = used[c] || v != 0;
+  if (!filled && !used[0] && !used[1]) return {};
+  // P2 = 0: the image's area (its raster size) is first painted in colour 0;
+  // 1: left as it is, so it needs no size. "1;1: square pixels.
+  std::string out = filled ? "\x1bPq\"1;1;" + std::to_string(b.width) + ';' + std::to_string(b.height)
+                           : std::string("\x1bP;1q\"1;1");
+  if (used[1]) out += white;
+  // A terminal paints the area of a filled image only when the image holds
+  // some sixel data.
+  if (filled && !used[1]) out += '?';
+  int current = -1;
+  std::string pending_bands;  // band ends not yet needed
+  for (std::size_t band = 0; band < b.must[0].size(); ++band) {
+    std::string runs[2];
+    for (int c = 0; c < 2; ++c)
+      if (used[c]) runs[c] = band_colour(b.must[c][band], b.may[c][band]);
     bool first = true;
-    for (int colour = 0; colour < 2; ++colour) {
-      std::string run = band_colour(bits[colour]);
-      if (run.empty()) continue;
+    // The colour in use first, to save a selection.
+    for (int c : {current < 0 ? 0 : current, current < 0 ? 1 : 1 - current}) {
+      if (runs[c].empty()) continue;
+      out += pending_bands;
+      pending_bands.clear();
       if (!first) out += '$';
       first = false;
-      out += '#';
-      out += static_cast<char>('0' + colour);
-      out += run;
+      if (c != current) {
+        out += '#';
+        out += static_cast<char>('0' + c);
+        current = c;
+      }
+      out += runs[c];
     }
-    if (top + band_rows < height) out += '-';
+    pending_bands += '-';
   }
   out += "\x1b\\";
   return out;
 }
 
+}  // namespace
+
+namespace sixel {
+
+bool offered_by(std::string_view answer) {
+  if (answer.size() < 4 || answer.substr(0, 3) != "\x1b[?" || answer.back() != 'c') return false;
+  for (int n : terminal_graphics::parameter_numbers(answer.substr(3, answer.size() - 4)))
+    if (n == 4) return true;
+  return false;
+}
+
+std::string image(const GraphicsImage& image, const GraphicsImage* before, CellSize cell, CellRect region) {
+  if (region.rows <= 0 || region.cols <= 0 || cell.width <= 0 || cell.height <= 0) return {};
+  std::string filled = encode(bands_of(image, nullptr, cell, region, true), true);
+  if (!before) return filled;
+  std::string transparent = encode(bands_of(image, before, cell, region, false), false);
+  return transparent.size() < filled.size() ? transparent : filled;
+}
+
+}  // namespace sixel
+
 std::string SixelPresenter::update(const GraphicsImage& image, int rows) {
-  CellMask changed{};
-  for (int r = 1; r <= std::min(rows, screen_rows); ++r)
-    for (int c = 1; c <= screen_cols; ++c)
-      changed[(r - 1) * screen_cols + c - 1] =
-          !known_ || image_pixels::cell_differs(image, previous_, r, c);
-  std::string picture = sixel_image(image, cell_, changed);
-  previous_ = image;
+  rows = std::clamp(rows, 0, screen_rows);
+  std::vector<CellRect> regions;
+  std::string out;
+  const bool all = !known_ || rows != rows_;
+  if (all) {
+    if (rows > 0) regions.push_back({1, 1, rows, screen_cols});
+    out = "\x1b[?80l";  // scrolling mode: an image starts at the cursor
+  } else {
+    regions = changed_regions(image, shown_, rows);
+  }
+  for (const CellRect& r : regions) {
+    std::string picture = sixel::image(image, all ? nullptr : &shown_, cell_, r);
+    if (picture.empty()) continue;
+    out += "\x1b" "7\x1b[" + std::to_string(r.row) + ';' + std::to_string(r.col) + 'H' + picture + "\x1b" "8";
+  }
+  shown_ = image;
+  rows_ = rows;
   known_ = true;
-  if (picture.empty()) return picture;
-  return "\x1b" "7\x1b[?80h\x1b[H" + picture + "\x1b[?80l\x1b" "8";
+  return all && regions.empty() ? std::string{} : out;
 }
 
 }  // namespace vela

@@ -1,55 +1,50 @@
 #pragma once
 // The graphics screen as sixel images, for terminals that show pixels: every
 // pixel exact, each 8 x 8 cell of the screen scaled onto one character cell
-// of the terminal. Only the changed cells are sent again.
-#include <array>
+// of the terminal. The first picture covers the whole screen; after it only
+// the rectangles of changed cells are sent, each an image placed at its own
+// cell, painting only what it must (sixel::image).
 #include <string>
+#include <string_view>
 
-#include "platform/graphics_screen.h"
+#include "platform/cell_regions.h"
+#include "platform/pixel_presenter.h"
 
 namespace vela {
 
-// A terminal character cell in pixels.
-struct CellSize {
-  int width = 0;
-  int height = 0;
-  bool operator==(const CellSize&) const = default;
-};
+namespace sixel {
 
-// Cells of the 80 x 25 grid, row by row.
-using CellMask = std::array<bool, screen_rows * screen_cols>;
+// Whether the device attributes answer ("ESC [ ? ... c") names sixel
+// graphics (attribute 4).
+bool offered_by(std::string_view answer);
 
-// One sixel image (DCS ... ST) whose top left corner is that of cell (1, 1),
-// reaching to the lowest and the rightmost cell of `cells`, for terminal
-// cells of `cell` pixels. A terminal pixel shows the screen pixel it falls
-// on. The pixels of the cells named are painted, colour 0 black and colour 1
-// white; all others are left as the terminal has them. Empty when no cell is
-// named.
-std::string sixel_image(const GraphicsImage& image, CellSize cell, const CellMask& cells);
+// One sixel image (DCS ... ST) of the cells of `region`, to be drawn with
+// its top left corner at that of the region's first cell, for terminal cells
+// of `cell` pixels. Colour 0 is black (colour register 0, black in every
+// sixel terminal) and colour 1 white. Either filled (the
+// image's area painted in colour 0, then its colour-1 pixels), or, where the
+// terminal is known to show `before` there, transparent (only the pixels
+// that differ from `before`, each in its colour, the rest left as they are):
+// the shorter of the two. Empty for an empty region.
+std::string image(const GraphicsImage& image, const GraphicsImage* before, CellSize cell, CellRect region);
 
-class SixelPresenter {
+}  // namespace sixel
+
+class SixelPresenter final : public PixelPresenter {
  public:
   explicit SixelPresenter(CellSize cell) : cell_(cell) {}
 
-  // The bytes that bring the terminal's picture of rows 1 to `rows` up to
-  // `image`: the changed cells, or all of them at the first update and after
-  // forget(), in one image at the top left corner of the screen. The image is
-  // drawn in the terminal's sixel display mode, where it does not move the
-  // cursor, and the cursor is saved and restored around it as well.
-  //
-  // A terminal scrolls, or cuts the image off, when an image reaches its
-  // bottom row, so the caller leaves that row out.
-  std::string update(const GraphicsImage& image, int rows = screen_rows);
-  void forget() { known_ = false; }
-  CellSize cell_size() const { return cell_; }
-  void set_cell_size(CellSize cell) {
-    if (cell != cell_) forget();
-    cell_ = cell;
-  }
+  // The images are drawn in the terminal's sixel scrolling mode, at the
+  // cursor, which is saved before and restored after each.
+  std::string update(const GraphicsImage& image, int rows) override;
+  void forget() override { known_ = false; }
+  // A terminal drops sixel images with the text it clears.
+  std::string remove() override { return {}; }
 
  private:
   CellSize cell_;
-  GraphicsImage previous_{};
+  GraphicsImage shown_{};
+  int rows_ = 0;
   bool known_ = false;
 };
 

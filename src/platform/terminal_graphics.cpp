@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace vela {
 namespace {
@@ -15,6 +17,21 @@ constexpr int answer_timeout_ms = 100;
 std::string_view setting() {
   const char* value = std::getenv("VELA_GRAPHICS");
   return value ? value : "auto";
+}
+
+// VELA_SCREEN_DUMP names a file that receives the screen's image each time
+// it is shown, so that a test can compare a terminal's picture with it. The
+// file is replaced whole, through a temporary beside it.
+void dump_image(const GraphicsImage& image) {
+  const char* path = std::getenv("VELA_SCREEN_DUMP");
+  if (!path || !*path) return;
+  const std::string temporary = std::string(path) + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    if (!out) return;
+  }
+  std::rename(temporary.c_str(), path);
 }
 
 }  // namespace
@@ -28,7 +45,7 @@ void TerminalGraphics::choose_form() {
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) ::ungetch(static_cast<unsigned char>(*it));
   }
   choice_ = terminal_graphics::choose(setting(), answers, LINES, COLS);
-  sixel_.set_cell_size(choice_->cell);
+  pixels_ = choice_->protocol ? choice_->protocol->make(choice_->cell) : nullptr;
 }
 
 void TerminalGraphics::present(const GraphicsScreen& screen, const DrawCharacter& draw) {
@@ -38,11 +55,18 @@ void TerminalGraphics::present(const GraphicsScreen& screen, const DrawCharacter
     // The bottom row of the terminal takes no image: where the screen
     // reaches it, that row is shown in characters.
     int image_rows = std::min(screen_rows, LINES - 1);
-    pending_ += sixel_.update(screen.image(), image_rows);
+    pending_ += pixels_->update(screen.image(), image_rows);
     first_character_row = image_rows + 1;
   }
   for (const ShownCell& cell : characters_.update(screen, first_character_row))
     draw(cell.row, cell.col, cell.ch);
+  dump_image(screen.image());
+}
+
+void TerminalGraphics::leave(int out_fd) {
+  if (pixels_) pending_ += pixels_->remove();
+  write_pixels(out_fd);
+  forget();
 }
 
 void TerminalGraphics::write_pixels(int out_fd) {
@@ -58,13 +82,19 @@ void TerminalGraphics::write_pixels(int out_fd) {
 
 void TerminalGraphics::forget() {
   characters_.forget();
-  sixel_.forget();
+  if (pixels_) pixels_->forget();
   pending_.clear();
 }
 
 void TerminalGraphics::resized() {
+  std::string removal = pixels_ ? pixels_->remove() : std::string();
   forget();
-  if (pixels()) choice_.reset();
+  // The cells may have another size: the terminal is asked again.
+  if (pixels()) {
+    pixels_.reset();
+    choice_.reset();
+  }
+  pending_ = std::move(removal);
 }
 
 }  // namespace vela

@@ -11,10 +11,15 @@
 namespace vela::terminal_graphics {
 namespace {
 
-// A control sequence "ESC [ params final" starting at bytes[start]: its
-// length, 0 when it is cut off, or -1 when these bytes are no such sequence.
+// An answer starting at bytes[start]: a control sequence "ESC [ params
+// final" or an application program command "ESC _ ... ESC \". Its length, 0
+// when it is cut off, or -1 when these bytes are no such sequence.
 int sequence_length(std::string_view bytes, std::size_t start) {
   if (start + 1 >= bytes.size()) return 0;
+  if (bytes[start + 1] == '_') {
+    std::size_t end = bytes.find("\x1b\\", start + 2);
+    return end == std::string_view::npos ? 0 : static_cast<int>(end + 2 - start);
+  }
   if (bytes[start + 1] != '[') return -1;
   for (std::size_t i = start + 2; i < bytes.size(); ++i) {
     unsigned char ch = static_cast<unsigned char>(bytes[i]);
@@ -24,7 +29,43 @@ int sequence_length(std::string_view bytes, std::size_t start) {
   return 0;
 }
 
-std::vector<int> numbers(std::string_view params) {
+// Applies one answer; false when the sequence is none of ours.
+bool apply(std::string_view seq, Answers& answers) {
+  bool known = false;
+  const auto protocols = pixel_protocols();
+  for (std::size_t i = 0; i < protocols.size(); ++i)
+    if (protocols[i].offered_by(seq)) {
+      answers.offered |= 1u << i;
+      known = true;
+    }
+  // Whatever program command a terminal sends is an answer, never a key.
+  if (seq[1] == '_') return true;
+  char final = seq.back();
+  std::string_view params = seq.substr(2, seq.size() - 3);
+  if (final == 'c' && !params.empty() && params[0] == '?') {
+    answers.attributes = true;
+    return true;
+  }
+  if (final == 't' && !params.empty() && params[0] != '?') {
+    std::vector<int> n = parameter_numbers(params);
+    if (n.size() != 3) return false;
+    if (n[0] == 6) answers.cell = {n[2], n[1]};
+    else if (n[0] == 4) answers.text_area = {n[2], n[1]};
+    else return known;
+    return true;
+  }
+  return known;
+}
+
+}  // namespace
+
+std::string questions() {
+  std::string out;
+  for (const PixelProtocol& p : pixel_protocols()) out += p.question;
+  return out + "\x1b[16t\x1b[14t\x1b[c";
+}
+
+std::vector<int> parameter_numbers(std::string_view params) {
   std::vector<int> out{0};
   for (char ch : params) {
     if (ch == ';')
@@ -34,29 +75,6 @@ std::vector<int> numbers(std::string_view params) {
   }
   return out;
 }
-
-// Applies one answer; false when the sequence is none of ours.
-bool apply(std::string_view seq, Answers& answers) {
-  char final = seq.back();
-  std::string_view params = seq.substr(2, seq.size() - 3);
-  if (final == 'c' && !params.empty() && params[0] == '?') {
-    answers.attributes = true;
-    for (int n : numbers(params.substr(1)))
-      if (n == 4) answers.sixel = true;
-    return true;
-  }
-  if (final == 't' && !params.empty() && params[0] != '?') {
-    std::vector<int> n = numbers(params);
-    if (n.size() != 3) return false;
-    if (n[0] == 6) answers.cell = {n[2], n[1]};
-    else if (n[0] == 4) answers.text_area = {n[2], n[1]};
-    else return false;
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 void take_answers(std::string& bytes, Answers& answers, std::string& keys) {
   std::size_t i = 0;
@@ -78,7 +96,8 @@ void take_answers(std::string& bytes, Answers& answers, std::string& keys) {
 
 Answers ask(int in_fd, int out_fd, int timeout_ms, std::string& keys) {
   Answers answers;
-  std::string_view q = questions;
+  const std::string all = questions();
+  std::string_view q = all;
   while (!q.empty()) {
     ssize_t n = ::write(out_fd, q.data(), q.size());
     if (n < 0 && errno == EINTR) continue;
@@ -117,8 +136,12 @@ Choice choose(std::string_view setting, const Answers& answers, int rows, int co
     cell = {answers.text_area.width / cols, answers.text_area.height / rows};
   bool known = cell.width > 0 && cell.height > 0;
   if (setting == "text") return {};
-  if (setting == "sixel") return {Form::sixel, known ? cell : CellSize{8, 16}};
-  if (answers.sixel && known && cell.width >= 8 && cell.height >= 8) return {Form::sixel, cell};
+  const auto protocols = pixel_protocols();
+  for (const PixelProtocol& p : protocols)
+    if (setting == p.name) return {&p, known ? cell : CellSize{8, 16}};
+  if (!known || cell.width < 8 || cell.height < 8) return {};
+  for (std::size_t i = 0; i < protocols.size(); ++i)
+    if (answers.offered & (1u << i)) return {&protocols[i], cell};
   return {};
 }
 

@@ -93,7 +93,10 @@ class TerminalPlatform final : public Platform {
     shown_.fill(Cell{0, 255, 255});
   }
 
-  ~TerminalPlatform() override { restore_terminal(); }
+  ~TerminalPlatform() override {
+    graphics_view_.leave(STDOUT_FILENO);
+    restore_terminal();
+  }
 
   // Sleeps in poll() until the terminal has input or the timeout passes, so
   // that a signal (an end signal, a resize) wakes the wait at once. Keys the
@@ -162,7 +165,7 @@ class TerminalPlatform final : public Platform {
       shown_graphics_ = graphics_mode();
       shown_.fill(Cell{0, 255, 255});
       shown_version_ = ~0ULL;
-      graphics_view_.forget();
+      graphics_view_.leave(STDOUT_FILENO);
       werase(stdscr);
       clearok(curscr, TRUE);
     }
@@ -195,6 +198,7 @@ class TerminalPlatform final : public Platform {
   [[noreturn]] void start_program(std::string_view name) override {
     std::filesystem::path path = program_path(name);
     present();
+    graphics_view_.leave(STDOUT_FILENO);
     reset_shell_mode();
     std::fflush(stdout);
     std::string arg0(name);

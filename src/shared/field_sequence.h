@@ -31,22 +31,14 @@
 // number and range for a field of another kind (a choice, a name), storing
 // what the text means and saying whether it was taken.
 #include <functional>
-#include <limits>
 #include <span>
 #include <string>
+
+#include "shared/range.h"
 
 namespace vela {
 
 class Session;
-
-// The accepted values of a numeric field: both ends belong to it unless the
-// low end is open. The default range takes every number.
-struct Range {
-  float low = -std::numeric_limits<float>::infinity();
-  float high = std::numeric_limits<float>::infinity();
-  bool low_open = false;
-  bool contains(float v) const { return (low_open ? v > low : v >= low) && v <= high; }
-};
 
 // Where cursor up, Escape or a refusal leads: a field's index, or one of these.
 inline constexpr int previous_field = -1;  // the field before; the first field goes to itself

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/error.h"
+#include "shared/digit_glyphs.h"
 
 namespace vela {
 namespace {
@@ -53,7 +54,12 @@ void load_graph_bytes(std::string_view bytes, GraphicsScreen& screen) {
     damaged("image length " + std::to_string(length) + " but only " +
             std::to_string(bytes.size() - graph_header_bytes) + " image bytes in the file");
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data()) + graph_header_bytes;
-  screen.load_image(std::span<const std::uint8_t>(data, length));
+  show_graph_image(screen, std::span<const std::uint8_t>(data, length));
+}
+
+void show_graph_image(GraphicsScreen& screen, std::span<const std::uint8_t> image) {
+  screen.load_image(image);
+  mark_labels(screen, find_label_glyphs(screen.image()));
 }
 
 void load_graph_image(const FileSystem& files, std::string_view dos_name, GraphicsScreen& screen) {

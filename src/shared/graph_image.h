@@ -5,6 +5,8 @@
 // of the screen. The system writes the same layout for named graphs and for
 // TEMP.GPH.
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,5 +31,8 @@ void save_graph_image(FileSystem& files, std::string_view dos_name, const Graphi
 void load_graph_image(const FileSystem& files, std::string_view dos_name, GraphicsScreen& screen);
 // The same check and copy on bytes already read.
 void load_graph_bytes(std::string_view bytes, GraphicsScreen& screen);
+// Copies image bytes into the screen (GraphicsScreen::load_image) and puts
+// the axis labels found in them into its text cells (digit_glyphs.h).
+void show_graph_image(GraphicsScreen& screen, std::span<const std::uint8_t> image);
 
 }  // namespace vela

@@ -15,6 +15,10 @@ void blank_rows(Session& s, int first, int last, int col, int width) {
   for (int row = first; row <= last; ++row) blank(s, row, col, width);
 }
 
+void write_labels(Session& s, std::span<const Label> labels) {
+  for (const Label& l : labels) s.screen().write_at(l.row, l.col, l.text);
+}
+
 void write_centered_lines(Session& s, std::span<const CenteredLine> lines) {
   for (const CenteredLine& l : lines) write_centered(s, l.row, l.text);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Small drawing pieces several programs' screens share: blanked columns,
-// lines centred by the general rule.
+// texts at their places, lines centred by the general rule.
 #include <span>
 #include <string_view>
 
@@ -12,6 +12,18 @@ class Session;
 void blank(Session& s, int row, int col, int width);
 // Blanks the same columns of rows first to last.
 void blank_rows(Session& s, int first, int last, int col, int width);
+
+// A text at its place on the screen.
+struct Label {
+  int row;
+  int col;
+  std::string_view text;
+};
+// A text placed so that it ends in column `last_col`.
+constexpr Label label_ending_at(int last_col, int row, std::string_view text) {
+  return {row, last_col + 1 - static_cast<int>(text.size()), text};
+}
+void write_labels(Session& s, std::span<const Label> labels);
 
 // A text centred by the general rule on its row.
 struct CenteredLine {

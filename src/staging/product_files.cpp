@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "build_version.h"
 #include "shared/product_record.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -13,15 +14,21 @@ namespace vela::staging {
 namespace {
 
 constexpr std::string_view serial_text = "VC-2026-0001";
-constexpr std::string_view version_text = "1.00 ";
-static_assert(serial_text.size() == serial_width && version_text.size() == version_width);
+static_assert(serial_text.size() == serial_width && suite_version.size() <= version_width);
+
+// The build's version, padded with blanks to the width of its field.
+std::string version_text() {
+  std::string text(suite_version);
+  text.resize(version_width, ' ');
+  return text;
+}
 
 constexpr std::string_view news_source = "news.txt";
 
 void write_product_record(FileSystem& files) {
   if (files.exists(product_file)) files.remove(product_file);
   RecordFile record(files, product_file, product_record_length);
-  record.write(1, std::string(serial_text) + std::string(version_text));
+  record.write(1, std::string(serial_text) + version_text());
 }
 
 // The news text is kept in data/news.txt; each of its lines becomes a line

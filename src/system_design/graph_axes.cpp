@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/error.h"
-#include "system_design/digit_glyphs.h"
 
 namespace vela::system_design {
 namespace {
@@ -174,14 +173,7 @@ std::vector<LabelGlyph> axis_labels(GraphScale scale) {
 
 void draw_graph_axes(GraphicsScreen& g, GraphScale scale) {
   for (const AxisLine& l : axis_lines(scale)) g.line(l.x1, l.y1, l.x2, l.y2, 1, l.pattern);
-  for (const LabelGlyph& l : axis_labels(scale)) {
-    if (l.glyph == '-')
-      draw_minus(g, l.x, l.y);
-    else if (l.glyph == '+')
-      draw_plus(g, l.x, l.y);
-    else
-      draw_digit(g, l.glyph - '0', l.x, l.y);
-  }
+  draw_labels(g, axis_labels(scale));
 }
 
 }  // namespace vela::system_design

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graphics_screen.h"
+#include "shared/digit_glyphs.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_types.h"
 
@@ -23,13 +24,6 @@ struct AxisLine {
   int x1, y1, x2, y2;
   std::uint16_t pattern;
 };
-// One glyph of a label: a digit 0-9, or the signs '-' and '+', at its start point.
-struct LabelGlyph {
-  char glyph;  // '0'..'9', '-', '+'
-  int x;
-  int y;       // top of a digit; the bar's row for a sign
-};
-
 // What draw_graph_axes draws, in drawing order: the box, the frequency grid,
 // the ticks, the vertical grid and ticks of the scale, then the label glyphs.
 std::vector<AxisLine> axis_lines(GraphScale scale);

@@ -9,15 +9,27 @@
 namespace vela::system_design {
 namespace {
 
+// The steps of the dialogue, named by what each asks or does.
 enum class Step {
-  r1, r2, r3, r4, d0, d1, d6, d7, d8, d9, r9, r10,
+  save_response,             // "Do you wish to save response graph?"
+  response_name,             // the name it is saved under
+  displacement_plot,         // "Do you wish to do a displacement limited plot?"
+  put_response_aside,        // the response graph saved in TEMP.GPH
+  new_power_axes,            // a new displacement-limited screen
+  power_entries,             // Qes, Vd and Pe, then the power curve
+  save_displacement,         // "Do you wish to save displace-limited graph?"
+  displacement_name,         // the name it is saved under
+  another_displacement,      // "Do another displacement limited plot?"
+  superimpose_displacement,  // "Superimpose over previous graph?" on the power axes
+  response_plot,             // "Do you wish to do a response plot?"
+  superimpose_response,      // "Superimpose over previous graph?" on the response axes
   // What some answers do before the next question or entry.
-  back_to_filter,  // R1 cursor up
-  back_to_pe,      // D6 cursor up
-  same_power_axes, // D9 yes
-  superimpose,     // R10 yes
-  design_menu,     // R9 no
-  selection,       // Escape, R10 no
+  back_to_filter,   // cursor up from saving the response graph
+  back_to_pe,       // cursor up from saving the power graph
+  same_power_axes,  // another power curve over the one shown
+  superimpose,      // another response curve over the one shown
+  design_menu,      // no further response plot
+  selection,        // Escape, or a new graph
 };
 
 struct Question {
@@ -73,7 +85,7 @@ NameEntry enter_graph_name(Design& d) {
   }
 }
 
-// R2 and D7: the name, then the save, and the step after it.
+// The name of a graph to save, then the save, and the step after it.
 Step save_graph(Design& d, GraphKind kind, Step question, Step next) {
   switch (enter_graph_name(d)) {
     case NameEntry::escape: return Step::selection;
@@ -83,7 +95,7 @@ Step save_graph(Design& d, GraphKind kind, Step question, Step next) {
   switch (save_named_graph(d.s, d.values.last_graph_name, d.values.system_type, kind)) {
     case SaveResult::saved:
     case SaveResult::skipped: return next;
-    case SaveResult::retry_name: return kind == GraphKind::response ? Step::r2 : Step::d7;
+    case SaveResult::retry_name: return kind == GraphKind::response ? Step::response_name : Step::displacement_name;
     case SaveResult::escape: break;
   }
   return Step::selection;
@@ -94,39 +106,39 @@ Step save_graph(Design& d, GraphKind kind, Step question, Step next) {
 DialogueEnd graph_dialogue(Design& d) {
   DesignValues& v = d.values;
   GraphState& g = d.graph;
-  Step step = Step::r1;
+  Step step = Step::save_response;
   for (;;) {
     switch (step) {
-      case Step::r1: step = follow(ask(d, save_response), {Step::back_to_filter, Step::r3, Step::r2}); break;
-      case Step::r2: step = save_graph(d, GraphKind::response, Step::r1, Step::r3); break;
-      case Step::r3: step = follow(ask(d, displacement_plot), {Step::r1, Step::r9, Step::r4}); break;
-      case Step::r4:
+      case Step::save_response: step = follow(ask(d, save_response), {Step::back_to_filter, Step::displacement_plot, Step::response_name}); break;
+      case Step::response_name: step = save_graph(d, GraphKind::response, Step::save_response, Step::displacement_plot); break;
+      case Step::displacement_plot: step = follow(ask(d, displacement_plot), {Step::save_response, Step::response_plot, Step::put_response_aside}); break;
+      case Step::put_response_aside:
         if (!save_temporary_graph(d.s, g)) return DialogueEnd::selection;
         v.graph_scale = GraphScale::w1000;
         g.mode = GraphMode::displacement;
-        step = Step::d0;
+        step = Step::new_power_axes;
         break;
-      case Step::d0: {
+      case Step::new_power_axes: {
         const std::string date = d.s.platform().clock().date_text();
         draw_displacement_screen(d.s, g, graph_panel(d, date), select_graph_text);
-        step = Step::d1;
+        step = Step::power_entries;
         break;
       }
-      case Step::d1:
-        step = displacement_entries_and_plot(d, PowerEntry::qes) ? Step::d6 : Step::selection;
+      case Step::power_entries:
+        step = displacement_entries_and_plot(d, PowerEntry::qes) ? Step::save_displacement : Step::selection;
         break;
-      case Step::d6: step = follow(ask(d, save_displacement), {Step::back_to_pe, Step::d8, Step::d7}); break;
-      case Step::d7: step = save_graph(d, GraphKind::displacement, Step::d6, Step::d8); break;
-      case Step::d8: step = follow(ask(d, another_displacement), {Step::d6, Step::r9, Step::d9}); break;
-      case Step::d9:
-        step = follow(ask(d, superimpose_displacement), {Step::d8, Step::d0, Step::same_power_axes});
+      case Step::save_displacement: step = follow(ask(d, save_displacement), {Step::back_to_pe, Step::another_displacement, Step::displacement_name}); break;
+      case Step::displacement_name: step = save_graph(d, GraphKind::displacement, Step::save_displacement, Step::another_displacement); break;
+      case Step::another_displacement: step = follow(ask(d, another_displacement), {Step::save_displacement, Step::response_plot, Step::superimpose_displacement}); break;
+      case Step::superimpose_displacement:
+        step = follow(ask(d, superimpose_displacement), {Step::another_displacement, Step::new_power_axes, Step::same_power_axes});
         break;
-      case Step::r9: {
-        const Step back = g.mode == GraphMode::response ? Step::r3 : Step::d8;
-        step = follow(ask(d, response_plot), {back, Step::design_menu, Step::r10});
+      case Step::response_plot: {
+        const Step back = g.mode == GraphMode::response ? Step::displacement_plot : Step::another_displacement;
+        step = follow(ask(d, response_plot), {back, Step::design_menu, Step::superimpose_response});
         break;
       }
-      case Step::r10: step = follow(ask(d, superimpose_response), {Step::r9, Step::selection, Step::superimpose}); break;
+      case Step::superimpose_response: step = follow(ask(d, superimpose_response), {Step::response_plot, Step::selection, Step::superimpose}); break;
 
       case Step::back_to_filter:
         hide_readout(d.s, g);
@@ -134,11 +146,11 @@ DialogueEnd graph_dialogue(Design& d) {
       case Step::back_to_pe:
         hide_readout(d.s, g);
         set_readout_keys(d.s, g, false);
-        step = displacement_entries_and_plot(d, PowerEntry::pe) ? Step::d6 : Step::selection;
+        step = displacement_entries_and_plot(d, PowerEntry::pe) ? Step::save_displacement : Step::selection;
         break;
       case Step::same_power_axes:
         hide_readout(d.s, g);
-        step = Step::d1;
+        step = Step::power_entries;
         break;
       case Step::superimpose:
         if (g.mode == GraphMode::response) {

@@ -2,10 +2,10 @@
 
 #include "platform/keys.h"
 #include "shared/screen_frame.h"
+#include "shared/screen_parts.h"
 #include "shared/session.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_axes.h"
-#include "system_design/panel_labels.h"
 
 namespace vela::system_design {
 namespace {
@@ -13,20 +13,16 @@ namespace {
 // Points drawn between two showings of the screen while a curve grows.
 constexpr int points_per_showing = 9;
 
-constexpr PanelLabel response_labels[] = {
+constexpr Label response_labels[] = {
     {3, 1, "Driver Brand/Model"}, {7, 1, "Driver Parameters:"}, {8, 1, "Fs (Hz):"},
     {9, 5, "Qts:"},               {10, 1, "Vas (L):"},          {12, 1, "Box Parameters:"},
     {13, 2, "Vb (L):"},           {17, 1, "Filter Parameters:"}, {18, 1, "Fp (Hz):"},
     {19, 7, "Q:"},
 };
-constexpr PanelLabel response_sealed_labels[] = {{14, 1, "Filling:"}, {15, 2, "Qtc/Fc:"}};
-constexpr PanelLabel response_vented_labels[] = {{14, 1, "Fb (Hz):"}, {15, 6, "QL:"}};
+constexpr Label response_sealed_labels[] = {{14, 1, "Filling:"}, {15, 2, "Qtc/Fc:"}};
+constexpr Label response_vented_labels[] = {{14, 1, "Fb (Hz):"}, {15, 6, "QL:"}};
 
 }  // namespace
-
-void write_labels(Session& s, std::span<const PanelLabel> labels) {
-  for (const PanelLabel& l : labels) s.screen().write_at(l.row, l.col, l.text);
-}
 
 void draw_graph_frame(Session& s, std::string_view area_name, std::string_view escape_text,
                       std::string_view date) {
@@ -49,8 +45,8 @@ void draw_response_screen(Session& s, GraphState& g, const GraphPanel& panel, Gr
   s.screen().write_at(1, 9, panel.area_name);
   write_labels(s, response_labels);
   write_labels(s, panel.system_type == SystemType::sealed
-                      ? std::span<const PanelLabel>(response_sealed_labels)
-                      : std::span<const PanelLabel>(response_vented_labels));
+                      ? std::span<const Label>(response_sealed_labels)
+                      : std::span<const Label>(response_vented_labels));
   s.screen().write_at(4, 1, panel.brand_name);
   s.screen().write_at(5, 1, panel.model_number);
   draw_graph_axes(s.platform().graphics(), scale);

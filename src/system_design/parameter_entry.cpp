@@ -18,17 +18,17 @@ using V = DesignValues;
 
 // In the order of the Parameter enumeration.
 const ParameterField fields[] = {
-    {"Enter Driver Resonant Frequency, Fs (Hertz)         ", 8, 9, 1, 20000, false, &V::fs, true},
-    {"Enter Driver Total Q, Qts                         ", 9, 9, 0.001f, 1000, false, &V::qts, true},
-    {"Enter Driver Compliance, Vas (liters)             ", 10, 9, 0.001f, 100000, true, &V::vas, true},
-    {"Enter Box Volume, Vb (L)", 13, 9, 0.001f, 100000, false, &V::vb, false},
-    {"Enter Box Tuning Freq, Fb (hertz)", 14, 9, 1, 20000, false, &V::fb, false},
-    {"Enter Box Losses, QL                               ", 15, 9, 0.1f, 100000, false, &V::ql, false},
-    {"Enter Filter Peak Boost frequency, Fp (hertz)       ", 18, 9, 1, 20000, false, &V::fp, false},
-    {"Enter Filter Shape, Q                               ", 19, 9, 0.01f, 100, false, &V::filter_q, false},
-    {"Enter Driver Electrical Q, QES                      ", 9, 11, 0.001f, 1000, false, &V::qes, true},
-    {"Enter Driver Total Volume Displacement, Vd (ccm)    ", 11, 11, 0.001f, 100000, false, &V::vd, true},
-    {"Enter Driver Thermal Power Rating, Pe (Watts)       ", 12, 11, 1, 1000, false, &V::pe, true},
+    {"Enter Driver Resonant Frequency, Fs (Hertz)         ", 8, 9, {1, 20000}, &V::fs, true},
+    {"Enter Driver Total Q, Qts                         ", 9, 9, {0.001f, 1000}, &V::qts, true},
+    {"Enter Driver Compliance, Vas (liters)             ", 10, 9, {0.001f, 100000, true}, &V::vas, true},
+    {"Enter Box Volume, Vb (L)", 13, 9, {0.001f, 100000}, &V::vb, false},
+    {"Enter Box Tuning Freq, Fb (hertz)", 14, 9, {1, 20000}, &V::fb, false},
+    {"Enter Box Losses, QL                               ", 15, 9, {0.1f, 100000}, &V::ql, false},
+    {"Enter Filter Peak Boost frequency, Fp (hertz)       ", 18, 9, {1, 20000}, &V::fp, false},
+    {"Enter Filter Shape, Q                               ", 19, 9, {0.01f, 100}, &V::filter_q, false},
+    {"Enter Driver Electrical Q, QES                      ", 9, 11, {0.001f, 1000}, &V::qes, true},
+    {"Enter Driver Total Volume Displacement, Vd (ccm)    ", 11, 11, {0.001f, 100000}, &V::vd, true},
+    {"Enter Driver Thermal Power Rating, Pe (Watts)       ", 12, 11, {1, 1000}, &V::pe, true},
 };
 
 // A longer prompt written before leaves nothing behind these.
@@ -64,7 +64,7 @@ EntryField parameter_entry_field(Design& d, Parameter p, std::string prompt) {
   float& stored = d.values.*f.value;
   EntryField field{.row = f.row, .col = f.col, .clear_width = field_clear_width,
                    .max_length = field_max_length, .value = &stored,
-                   .range = {f.low, f.high, f.low_open}, .up = leave_fields};
+                   .range = f.range, .up = leave_fields};
   const bool clears_tail = p == Parameter::vb || p == Parameter::fb;
   field.before = [&d, clears_tail, prompt] {
     set_readout_keys(d.s, d.graph, false);

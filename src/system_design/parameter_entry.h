@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shared/field_sequence.h"
+#include "shared/range.h"
 #include "system_design/design_flow.h"
 
 namespace vela::system_design {
@@ -15,12 +16,9 @@ struct ParameterField {
   std::string_view prompt;  // the box and tuning prompts get their suggestions added
   int row;
   int col;
-  float low;
-  float high;
-  bool low_open;  // the low end itself is refused
+  Range range;  // the accepted values
   float DesignValues::*value;
   bool driver_value;  // typed changes fall under the change rule
-  bool accepts(float v) const { return (low_open ? v > low : v >= low) && v <= high; }
 };
 
 const ParameterField& parameter_field(Parameter p);

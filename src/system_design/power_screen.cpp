@@ -3,24 +3,24 @@
 #include <string>
 
 #include "shared/number_format.h"
+#include "shared/screen_parts.h"
 #include "shared/session.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_axes.h"
-#include "system_design/panel_labels.h"
 
 namespace vela::system_design {
 namespace {
 
 constexpr int value_col = 11;
 
-constexpr PanelLabel displacement_labels[] = {
+constexpr Label displacement_labels[] = {
     {3, 1, "Driver Brand/Model"}, {7, 1, "Driver Parameters:"}, {8, 3, "Fs (Hz):"},
     {9, 7, "Qes:"},               {10, 3, "Vas (L):"},          {11, 2, "Vd (ccm):"},
     {12, 4, "Pe (W):"},           {14, 1, "Box Parameters:"},   {15, 4, "Vb (L):"},
     {19, 1, "Filter Parameters:"}, {20, 3, "Fp (Hz):"},         {21, 9, "Q:"},
 };
-constexpr PanelLabel displacement_sealed_labels[] = {{16, 3, "Filling:"}, {17, 4, "Qtc/Fc:"}};
-constexpr PanelLabel displacement_vented_labels[] = {{16, 8, "Fb:"}, {17, 8, "QL:"}};
+constexpr Label displacement_sealed_labels[] = {{16, 3, "Filling:"}, {17, 4, "Qtc/Fc:"}};
+constexpr Label displacement_vented_labels[] = {{16, 8, "Fb:"}, {17, 8, "QL:"}};
 
 // A filter value, or "NONE" without a filter.
 std::string filter_text(float value) { return value == 0 ? "NONE" : printed_number(value); }
@@ -41,8 +41,8 @@ void draw_displacement_screen(Session& s, GraphState& g, const GraphPanel& panel
   g.readout_shown = false;
   write_labels(s, displacement_labels);
   write_labels(s, panel.system_type == SystemType::sealed
-                      ? std::span<const PanelLabel>(displacement_sealed_labels)
-                      : std::span<const PanelLabel>(displacement_vented_labels));
+                      ? std::span<const Label>(displacement_sealed_labels)
+                      : std::span<const Label>(displacement_vented_labels));
   draw_graph_axes(platform.graphics(), GraphScale::w1000);
   platform.present();
 }

@@ -3,7 +3,7 @@
 
 #include "shared/configuration.h"
 #include "shared/error_screen.h"
-#include "shared/line_editor.h"
+#include "shared/menu.h"
 #include "shared/program.h"
 #include "shared/screen_frame.h"
 #include "shared/session.h"
@@ -41,18 +41,30 @@ namespace {
 constexpr ErrorScreenSettings error_settings{
     "System Design", "Press ENTER or ESCAPE key to return to SYSTEM DESIGN MENU", true};
 
-constexpr int option_column = 17;
-
-struct ScaleEntry {
-  int row;
-  std::string_view text;
-  GraphScale scale;
-  std::string_view area_suffix;  // after the system type
+constexpr MenuEntry design_entries[] = {
+    {4, "1. Sealed System Design"},
+    {6, "2. Vented System Design"},
+    {8, "3. RETURN to MAIN MENU"},
 };
-constexpr ScaleEntry scale_entries[] = {
-    {4, "1. 14 dB vertical scale", GraphScale::db14, "/14 dB Graph     "},
-    {6, "2. 35 dB vertical scale", GraphScale::db35, "/35 dB Graph     "},
-    {8, "3. 70 dB vertical scale", GraphScale::db70, "/70 dB Graph     "},
+constexpr Menu design_menu{"Vented/Sealed System Design", "Main Menu", HelpLine::erase_b, HelpLine::correct_b,
+                           design_entries};
+
+constexpr MenuEntry scale_entries[] = {
+    {4, "1. 14 dB vertical scale"},
+    {6, "2. 35 dB vertical scale"},
+    {8, "3. 70 dB vertical scale"},
+    {10, "4. RETURN to SYSTEM DESIGN MENU"},
+};
+// The scale of each entry but the last, and the graph area name after the
+// system type.
+struct ScaleChoice {
+  GraphScale scale;
+  std::string_view area_suffix;
+};
+constexpr ScaleChoice scale_choices[] = {
+    {GraphScale::db14, "/14 dB Graph     "},
+    {GraphScale::db35, "/35 dB Graph     "},
+    {GraphScale::db70, "/70 dB Graph     "},
 };
 
 // Text mode, the cursor hidden, the colours applied, the read-out keys off.
@@ -66,16 +78,13 @@ void text_screen_set_up(Design& d) {
 // The graph scale menu: a scale chosen, or nothing for the way back.
 bool graph_scale_menu(Design& d) {
   text_screen_set_up(d);
-  std::string type(system_type_name(d.values.system_type));
-  draw_screen(d.s, FrameVariant::menu, type + " System Design   ", "System Design Menu");
-  draw_menu_help(d.s, 4, HelpLine::erase_b, HelpLine::correct_b);
-  for (const ScaleEntry& e : scale_entries) d.s.screen().write_at(e.row, option_column, e.text);
-  d.s.screen().write_at(10, option_column, "4. RETURN to SYSTEM DESIGN MENU");
-  std::optional<int> choice = select_menu(d.s, 4);
-  if (!choice || *choice == 4) return false;
-  const ScaleEntry& e = scale_entries[*choice - 1];
-  d.values.graph_scale = d.response_scale = e.scale;
-  d.area_name = type + std::string(e.area_suffix);
+  const std::string type(system_type_name(d.values.system_type));
+  const std::string area_name = type + " System Design   ";
+  const int entry = choose(d.s, {area_name, "System Design Menu", HelpLine::erase_b, HelpLine::correct_b, scale_entries});
+  if (entry == std::ssize(scale_entries)) return false;
+  const ScaleChoice& c = scale_choices[entry - 1];
+  d.values.graph_scale = d.response_scale = c.scale;
+  d.area_name = type + std::string(c.area_suffix);
   return true;
 }
 
@@ -102,14 +111,9 @@ void graph_selection(Design& d) {
 [[noreturn]] void system_design_menu(Design& d) {
   for (;;) {
     text_screen_set_up(d);
-    draw_screen(d.s, FrameVariant::menu, "Vented/Sealed System Design", "Main Menu");
-    draw_menu_help(d.s, 3, HelpLine::erase_b, HelpLine::correct_b);
-    d.s.screen().write_at(4, option_column, "1. Sealed System Design");
-    d.s.screen().write_at(6, option_column, "2. Vented System Design");
-    d.s.screen().write_at(8, option_column, "3. RETURN to MAIN MENU");
-    std::optional<int> choice = select_menu(d.s, 3);
-    if (!choice || *choice == 3) leave_program(d);
-    d.values.system_type = *choice == 1 ? SystemType::sealed : SystemType::vented;
+    const int entry = choose(d.s, design_menu);
+    if (entry == std::ssize(design_entries)) leave_program(d);
+    d.values.system_type = entry == 1 ? SystemType::sealed : SystemType::vented;
     graph_selection(d);
   }
 }

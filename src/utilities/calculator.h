@@ -1,14 +1,14 @@
 #pragma once
-// A calculator of the Utilities Menu as data: its title, its input fields
+// A calculator of the Utilities Menu: the form of the suite (its inputs
 // with their accepted ranges, its result rows and the one function that
-// turns the inputs into the results. The screen and the entry pattern they
-// share are in calculator_screen.cpp.
+// turns the inputs into the results) on this program's screen, with the
+// parameter heading and the double line beside the labels. The screen is
+// drawn in calculator_screen.cpp.
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
-#include "shared/field_sequence.h"
+#include "shared/form.h"
 
 namespace vela {
 class Session;
@@ -16,57 +16,32 @@ class Session;
 
 namespace vela::utilities {
 
-// One answer of a choice field: the texts that pick it, the value it stores
-// and what is written over the answer.
-struct ChoiceOption {
-  std::string_view answers[2];
-  float value;
-  std::string_view shown;
-};
-
-struct Input {
-  int row;
-  std::string_view label;
-  Range range{};  // accepted values of a numeric field
-  std::span<const ChoiceOption> choices{};  // not empty: a choice field
-};
-
-// A text at the label column: a result row or a reverse-video heading.
-struct Label {
-  int row;
-  std::string_view text;
-};
-
-using Compute = std::vector<float> (*)(std::span<const float> inputs);
-
-struct Calculator {
-  std::string_view title;
-  int top_row;          // the parameter heading; the double line starts here
-  int recalculate_row;  // the double line ends here
-  std::span<const Input> inputs;
-  std::span<const Label> results;
-  std::span<const Label> headings;  // reverse-video headings below the top one
-  int result_width;                 // blanks written before a result
-  Compute compute;                  // one value per result row
-  std::optional<float> beep_above = std::nullopt;  // a shown result above it beeps
-};
-
 inline constexpr int label_end_column = 49;
 inline constexpr int line_column = 50;
 inline constexpr int field_column = 52;
-inline constexpr int number_field_width = 10;
-inline constexpr int choice_field_width = 18;
-inline constexpr int choice_max_length = 2;
-inline constexpr int answer_max_length = 2;
-inline constexpr int result_places = 2;
 inline constexpr std::string_view parameter_heading = " ENTER FOLLOWING PARAMETERS";
-inline constexpr std::string_view recalculate_label = "Recalculate? (Y/N)";
 
-// The value a numeric field stores for a typed text, or nothing when the
-// text is refused (out of range, or not a number at all).
-std::optional<float> accepted_value(const Input& input, std::string_view text);
-// The option a choice field's answer picks.
-const ChoiceOption* chosen_option(const Input& input, std::string_view text);
+// Labels end in column 49, fields begin in column 52; section headings are
+// in reverse video like the parameter heading, and every result is shown
+// rounded to two places.
+inline constexpr FormStyle form_style{.label_end = label_end_column, .field_column = field_column,
+                                      .number_width = 10, .number_length = 10, .choice_width = 18,
+                                      .choice_length = 2, .reverse_headings = true, .blanks_yes = false,
+                                      .result_places = 2};
+
+struct Calculator {
+  std::string_view title;
+  int top_row;  // the parameter heading; the double line runs from here to "Recalculate? (Y/N)"
+  Form form;
+};
+
+// The usual layout: the parameter heading on row 4, "Recalculate? (Y/N)" on
+// row 17, no section headings.
+constexpr Calculator calculator(std::string_view title, std::span<const FormInput> inputs,
+                                std::span<const FormResult> results, int result_width, FormCompute compute,
+                                std::optional<float> beep_above = std::nullopt) {
+  return {title, 4, {form_style, {}, inputs, results, result_width, 17, compute, beep_above}};
+}
 
 // Draws the calculator's screen and runs it until the user goes back to the
 // Utilities Menu (Escape, or N at "Recalculate? (Y/N)").

@@ -16,38 +16,38 @@ constexpr float efficiency_constant = 0.00000009599999f;
 
 // Inputs: efficiency (%), directivity Q. The level is formed in double
 // precision up to the logarithm; ln 10 and the rest are single precision.
-std::vector<float> spl(std::span<const float> in) {
+void spl(std::span<const float> in, std::span<float> out) {
   const float eta = in[0] / 100.0f;
   const double log_pressure =
       std::log(std::sqrt(static_cast<double>(eta) * in[1] * radiation) * inverse_reference_pressure);
   const auto decades = static_cast<float>(log_pressure / static_cast<double>(std::log(10.0f)));
-  return {20.0f * decades};
+  out[0] = 20.0f * decades;
 }
 
 // Inputs: level (dB), directivity Q.
-std::vector<float> efficiency(std::span<const float> in) {
+void efficiency(std::span<const float> in, std::span<float> out) {
   const float pressure = power(10.0f, in[0] / 20.0f) * reference_pressure;
-  return {(power(pressure, 2) / in[1]) * percent_radiation};
+  out[0] = (power(pressure, 2) / in[1]) * percent_radiation;
 }
 
 // Inputs: Fs, Vas, Qes.
-std::vector<float> efficiency_from_parameters(std::span<const float> in) {
-  return {((power(in[0], 3) * in[1]) / in[2]) * efficiency_constant};
+void efficiency_from_parameters(std::span<const float> in, std::span<float> out) {
+  out[0] = ((power(in[0], 3) * in[1]) / in[2]) * efficiency_constant;
 }
 
-constexpr Input spl_inputs[] = {
+constexpr FormInput spl_inputs[] = {
     {6, "Reference Efficiency (%)", {0.001f, 100.0f}},
     {8, "Directivity Factor (Q)", {1.0f, 1000.0f}},
 };
-constexpr Label spl_results[] = {{15, "1 Watt/1 meter SPL (dB)"}};
+constexpr FormResult spl_results[] = {{15, "1 Watt/1 meter SPL (dB)"}};
 
-constexpr Input efficiency_inputs[] = {
+constexpr FormInput efficiency_inputs[] = {
     {6, "1 Watt/1 meter SPL (dB)", {1.0f, 200.0f}},
     {8, "Directivity Factor (Q)", {1.0f, 1000.0f}},
 };
-constexpr Label efficiency_results[] = {{15, "Reference Efficiency (%)"}};
+constexpr FormResult efficiency_results[] = {{15, "Reference Efficiency (%)"}};
 
-constexpr Input parameter_inputs[] = {
+constexpr FormInput parameter_inputs[] = {
     {6, "Driver Resonant Frequency Fs (Hz)", {1.0f, 1000.0f}},
     {8, "Equivalent Volume Vas (liters)", {0.01f, 1000000.0f}},
     {10, "Electrical Q of driver Qes", {0.001f, 10.0f}},
@@ -55,13 +55,11 @@ constexpr Input parameter_inputs[] = {
 
 }  // namespace
 
-const Calculator spl_from_efficiency{
-    "SPL From Ref Eff", 4, 17, spl_inputs, spl_results, {}, 15, spl};
+const Calculator spl_from_efficiency = calculator("SPL From Ref Eff", spl_inputs, spl_results, 15, spl);
 // An efficiency above 100 % cannot be real: the console beeps as it is shown.
-const Calculator efficiency_from_spl{
-    "Ref Eff From SPL", 4, 17, efficiency_inputs, efficiency_results, {}, 15, efficiency, 100.0f};
-const Calculator efficiency_from_thiele_small{
-    "Eff From Thiele/Small Par", 4, 17, parameter_inputs, efficiency_results, {}, 15,
-    efficiency_from_parameters};
+const Calculator efficiency_from_spl =
+    calculator("Ref Eff From SPL", efficiency_inputs, efficiency_results, 15, efficiency, 100.0f);
+const Calculator efficiency_from_thiele_small =
+    calculator("Eff From Thiele/Small Par", parameter_inputs, efficiency_results, 15, efficiency_from_parameters);
 
 }  // namespace vela::utilities

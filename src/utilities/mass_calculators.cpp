@@ -18,44 +18,42 @@ float mass_relation(float frequency, float area, float m, double constant) {
 }
 
 // Inputs: Fs, Sd, Mas.
-std::vector<float> vas(std::span<const float> in) {
-  return {mass_relation(in[0], in[1], in[2], compliance)};
+void vas(std::span<const float> in, std::span<float> out) {
+  out[0] = mass_relation(in[0], in[1], in[2], compliance);
 }
 
 // Input: radius. The air mass on both sides of the diaphragm.
-std::vector<float> air_mass(std::span<const float> in) {
-  return {(power(in[0], 3) * 9440.0f) / 3.0f};
+void air_mass(std::span<const float> in, std::span<float> out) {
+  out[0] = (power(in[0], 3) * 9440.0f) / 3.0f;
 }
 
 // Inputs: Fb, Vb, Sd.
-std::vector<float> passive_radiator_mass(std::span<const float> in) {
-  return {mass_relation(in[0], in[2], in[1], radiator)};
+void passive_radiator_mass(std::span<const float> in, std::span<float> out) {
+  out[0] = mass_relation(in[0], in[2], in[1], radiator);
 }
 
-constexpr Input vas_inputs[] = {
+constexpr FormInput vas_inputs[] = {
     {6, "Driver Resonant Frequency Fs (Hz)", {1.0f, 20000.0f}},
     {8, "Piston Area Sd (sq meters)", {0.001f, 10.0f}},
     {10, "Moving Mass Mas (grams)", {0.01f, 1000000.0f}},
 };
-constexpr Label vas_results[] = {{15, "Vas of Driver (liters)"}};
+constexpr FormResult vas_results[] = {{15, "Vas of Driver (liters)"}};
 
-constexpr Input air_inputs[] = {{6, "Diaphrgam Radius (meters)", {0.001f, 10.0f}}};
-constexpr Label air_results[] = {{15, "Air Mass on 2 Sides (grams)"}};
+constexpr FormInput air_inputs[] = {{6, "Diaphrgam Radius (meters)", {0.001f, 10.0f}}};
+constexpr FormResult air_results[] = {{15, "Air Mass on 2 Sides (grams)"}};
 
-constexpr Input radiator_inputs[] = {
+constexpr FormInput radiator_inputs[] = {
     {6, "Box Tuning Frequency Fb (Hz)", {1.0f, 1000.0f}},
     {8, "Box Volume Vb (liters)", {0.01f, 1000000.0f}},
     {10, "PR Piston Area Sd (sq meters)", {0.0001f, 2.0f}},
 };
-constexpr Label radiator_results[] = {{15, "Passive Radiator Mass (grams)"}};
+constexpr FormResult radiator_results[] = {{15, "Passive Radiator Mass (grams)"}};
 
 }  // namespace
 
-const Calculator vas_from_moving_mass{
-    "Vas From Moving Mass", 4, 17, vas_inputs, vas_results, {}, 15, vas};
-const Calculator air_mass_load{
-    "Air Mass Load on a Diaphragm", 4, 17, air_inputs, air_results, {}, 15, air_mass};
-const Calculator radiator_mass{
-    "PR Mass for Fb", 4, 17, radiator_inputs, radiator_results, {}, 15, passive_radiator_mass};
+const Calculator vas_from_moving_mass = calculator("Vas From Moving Mass", vas_inputs, vas_results, 15, vas);
+const Calculator air_mass_load = calculator("Air Mass Load on a Diaphragm", air_inputs, air_results, 15, air_mass);
+const Calculator radiator_mass =
+    calculator("PR Mass for Fb", radiator_inputs, radiator_results, 15, passive_radiator_mass);
 
 }  // namespace vela::utilities

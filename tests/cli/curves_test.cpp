@@ -10,6 +10,7 @@
 #include "cli/chart.h"
 #include "cli/chart_axes.h"
 #include "cli/csv.h"
+#include "cli/graph_png.h"
 #include "cli_fixture.h"
 #include "platform/image_pixels.h"
 
@@ -240,8 +241,8 @@ TEST(CurvesCharts, PngAndSvgFiles) {
   const std::string bytes = dir.read("four.png");
   ASSERT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
   auto be32 = [&](std::size_t at) {
-    return (std::uint8_t(bytes[at]) << 24) | (std::uint8_t(bytes[at + 1]) << 16) | (std::uint8_t(bytes[at + 2]) << 8) |
-           std::uint8_t(bytes[at + 3]);
+    return (std::uint8_t(bytes[at]) << 24) | (std::uint8_t(bytes[at + 1]) << 16) |
+           (std::uint8_t(bytes[at + 2]) << 8) | std::uint8_t(bytes[at + 3]);
   };
   EXPECT_EQ(be32(16), 1520u);  // two charts of 760
   EXPECT_EQ(be32(20), 924u);   // a heading of 44 and two rows of 440

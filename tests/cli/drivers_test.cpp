@@ -349,8 +349,10 @@ TEST_F(Drivers, CommandLineAndLocationFailures) {
        "vela: drivers export: --format is csv or wdr, not xml\n"},
       {{"drivers", "export", "--location", location(), "--format", "wdr"}, 2,
        "vela: drivers export: --format wdr needs --output DIR\n"},
-      {{"drivers", "export", "--location", location(), "--output", "x"}, 2,
-       "vela: drivers export: --output is for --format wdr; CSV goes to standard output\n"},
+      // The .wdr files need a folder: standard output cannot take them (a
+      // CSV export takes -o FILE or -o -).
+      {{"drivers", "export", "--location", location(), "--format", "wdr", "-o", "-"}, 2,
+       "vela: drivers export: --format wdr needs --output DIR\n"},
   };
   for (const Case& c : cases) {
     VelaRun r = run_vela(c.args);

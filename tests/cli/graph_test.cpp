@@ -1,11 +1,11 @@
 // vela graph FILE --png: the image's pixels in a PNG read back with libpng.
-#include <png.h>
-
 #include <gtest/gtest.h>
 
 #include "cli_fixture.h"
 #include "platform/graphics_screen.h"
 #include "shared/graph_image.h"
+
+#include <png.h>
 
 namespace vela::test {
 namespace {
@@ -44,24 +44,39 @@ class Graph : public ::testing::Test {
   GraphicsScreen screen;
 };
 
-TEST_F(Graph, PngHoldsTheImagesPixelsAtEachScale) {
-  for (int scale : {1, 3}) {
+TEST_F(Graph, PngHoldsTheImagesPixelsAtEachScaleSquareOrInTheScreensProportions) {
+  // 4:3: 5 image rows become 12 picture rows at scale 1, repeated 3, 2, 3,
+  // 2, 2 times, and 24 at scale 2, repeated 5, 5, 5, 5, 4 times.
+  struct Case {
+    bool square;
+    int scale;
+    png_uint_32 width, height;
+    std::vector<int> repeats;  // of 5 image rows
+  };
+  for (const Case& c : {Case{true, 1, 640, 200, {1, 1, 1, 1, 1}}, Case{true, 3, 1920, 600, {3, 3, 3, 3, 3}},
+                        Case{false, 1, 640, 480, {3, 2, 3, 2, 2}}, Case{false, 2, 1280, 960, {5, 5, 5, 5, 4}}}) {
+    SCOPED_TRACE(testing::Message() << (c.square ? "square" : "4:3") << " scale " << c.scale);
     std::vector<std::string> args = {"graph", path("BOX1.GVR"), "--png", path("out.png")};
-    if (scale > 1) args.insert(args.end(), {"--scale", std::to_string(scale)});
+    if (c.scale > 1) args.insert(args.end(), {"--scale", std::to_string(c.scale)});
+    if (c.square) args.push_back("--square");
     VelaRun r = run_vela(args);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out + r.err, "");
     Picture p = read_png(dir.read("out.png"));
-    ASSERT_EQ(p.width, 640u * scale);
-    ASSERT_EQ(p.height, 200u * scale);
+    ASSERT_EQ(p.width, c.width);
+    ASSERT_EQ(p.height, c.height);
+    std::vector<int> source;
+    for (int k = 0; k < 200; ++k)
+      for (int i = 0; i < c.repeats[k % 5]; ++i) source.push_back(k);
+    ASSERT_EQ(source.size(), p.height);
     long differing = 0, lit = 0;
     for (png_uint_32 y = 0; y < p.height; ++y)
       for (png_uint_32 x = 0; x < p.width; ++x) {
-        int want = screen.point(static_cast<int>(x) / scale, static_cast<int>(y) / scale) ? 255 : 0;
+        int want = screen.point(static_cast<int>(x) / c.scale, source[y]) ? 255 : 0;
         differing += p.grey[y * p.width + x] != want;
         lit += want != 0;
       }
-    EXPECT_EQ(differing, 0) << "scale " << scale;
+    EXPECT_EQ(differing, 0);
     EXPECT_GT(lit, 1000);
   }
 }
@@ -94,6 +109,7 @@ TEST_F(Graph, CommandLineFailures) {
       {{"graph", path("BOX1.GVR"), "--png", path("o.png"), "--scale", "1.5"},
        "vela: --scale 1.5: out of range, a whole number from 1 to 8\n"},
       {{"graph", path("BOX1.GVR"), "--scale", "2"}, "vela: graph: --scale goes with --png\n"},
+      {{"graph", path("BOX1.GVR"), "--square"}, "vela: graph: --square goes with --png\n"},
       {{"graph"}, "vela: graph: name one graph image file\n"},
   };
   for (const auto& [args, message] : cases) {

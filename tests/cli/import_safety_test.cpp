@@ -283,7 +283,9 @@ TEST_F(ImportSafety, AKillAtAnyPointLeavesTheDiskAsItWasOrWithTheWholeImport) {
     EXPECT_TRUE(completed) << c.what;
     EXPECT_GT(kept_old, 0) << c.what;
     EXPECT_GT(whole, 0) << c.what;
-    if (c.journaled) EXPECT_GT(finished_by_next_run, 0) << c.what;
+    if (c.journaled) {
+      EXPECT_GT(finished_by_next_run, 0) << c.what;
+    }
   }
 }
 

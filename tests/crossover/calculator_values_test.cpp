@@ -11,12 +11,12 @@ namespace vela::crossover {
 namespace {
 
 struct Case {
-  Compute compute;
+  FormCompute compute;
   std::vector<float> inputs;
   std::vector<float> results;
 };
 
-std::vector<float> results_of(Compute compute, const std::vector<float>& inputs, std::size_t count) {
+std::vector<float> results_of(FormCompute compute, const std::vector<float>& inputs, std::size_t count) {
   std::vector<float> out(count, -1.0f);
   compute(inputs, out);
   return out;

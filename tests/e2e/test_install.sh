@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The installed suite: cmake --install into a prefix, then vela start makes
+# The installed suite: cmake --install into a prefix (the manual pages, the
+# shell completion and the licence files with it), then vela start makes
 # the user's program directory under XDG_DATA_HOME on first use, starts the
 # suite there (whose hand-overs go through the links to the installed
 # programs), and a later start keeps the user's configuration and data.
@@ -11,7 +12,13 @@ xdg="$E2E_DIR/xdg"
 home="$xdg/vela"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || e2e_fail "cmake --install failed"
-for f in bin/vela share/vela/news.txt; do [ -f "$prefix/$f" ] || e2e_fail "$f not installed"; done
+for f in bin/vela share/vela/news.txt share/man/man1/vela.1.gz share/man/man1/vela-start.1.gz \
+  share/bash-completion/completions/vela share/zsh/vendor-completions/_vela \
+  share/doc/vela/copyright share/doc/vela/LICENSE; do
+  [ -f "$prefix/$f" ] || e2e_fail "$f not installed"
+done
+# man finds the pages of the prefix.
+MANPATH="$prefix/share/man" man -w vela-start >/dev/null || e2e_fail "man does not find vela-start(1)"
 for n in 1 2 3 4 5 6 7 8 9; do
   [ -x "$prefix/libexec/vela/VELA-$n" ] || e2e_fail "VELA-$n not installed"
 done
@@ -38,8 +45,8 @@ e2e_keys F1
 e2e_wait "ONLINE: Main Menu"   # VELA-2, started through its link
 
 # The user's own changes: a driver added to the disk, another data location.
-printf 'brand,model,fs\nMy Brand,MY-1,40\n' >mine.csv
-"$prefix/bin/vela" drivers import mine.csv --location "$home/DRIVERS" >/dev/null || e2e_fail "import failed"
+printf 'brand,model,fs\nMy Brand,MY-1,40\n' >"$E2E_DIR/mine.csv"
+"$prefix/bin/vela" drivers import "$E2E_DIR/mine.csv" --location "$home/DRIVERS" >/dev/null || e2e_fail "import failed"
 printf 'MYDRIVERS\\' | dd of="$home/VELA-DA3" bs=1 conv=notrunc status=none
 config=$(od -An -tx1 "$home/VELA-DA3")
 disk=$(cat "$home"/DRIVERS/* | od -An -tx1)

@@ -34,10 +34,17 @@ e2e_keys q
 for _ in $(seq 100); do [ -s view.status ] && break; sleep 0.05; done
 [ "$(cat view.status 2>/dev/null)" = 0 ] || e2e_fail "vela graph ended with '$(cat view.status 2>/dev/null)'"
 
-# As a PNG at scale 2: the signature and a 1280 x 400 header.
+# As a PNG at scale 2: the signature and a 1280 x 960 header (the screen's
+# 4:3), or 1280 x 400 with square pixels.
 "$vela" graph GRAPHS/BOX1.GVR --png box1.png --scale 2 || e2e_fail "PNG not written"
 [ "$(head -c 8 box1.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || e2e_fail "no PNG signature"
-[ "$(od -An -tu1 -j16 -N8 box1.png | tr -s ' ')" = " 0 0 5 0 0 0 1 144" ] || e2e_fail "PNG is not 1280 x 400"
+[ "$(od -An -tu1 -j16 -N8 box1.png | tr -s ' ')" = " 0 0 5 0 0 0 3 192" ] || e2e_fail "PNG is not 1280 x 960"
+"$vela" graph GRAPHS/BOX1.GVR --png square.png --scale 2 --square || e2e_fail "square PNG not written"
+[ "$(od -An -tu1 -j16 -N8 square.png | tr -s ' ')" = " 0 0 5 0 0 0 1 144" ] || e2e_fail "PNG is not 1280 x 400"
+# The same picture through standard output for -, and no file called -.
+"$vela" graph GRAPHS/BOX1.GVR -o - --scale 2 >piped.png || e2e_fail "PNG not written to standard output"
+cmp -s box1.png piped.png || e2e_fail "the PNG on standard output differs"
+[ ! -e ./- ] || e2e_fail "a file called - was written"
 
 # A damaged graph: one line on stderr naming the file, status 1, no PNG.
 head -c 3000 GRAPHS/BOX1.GVR >CUT.GVR
@@ -73,4 +80,11 @@ done
 "$vela" graph --help | grep -qF -- "--scale N" || e2e_fail "graph --help"
 "$vela" drivers --help | grep -qF -- "--replace" || e2e_fail "drivers --help"
 "$vela" start --help | grep -qF -- "--dir DIR" || e2e_fail "start --help"
+"$vela" drivers export -h | grep -qF -- "-o, --output FILE" || e2e_fail "drivers export -h"
+# Without an action: one line on standard error, status 2.
+set +e
+"$vela" drivers >out.txt 2>err.txt
+status=$?
+set -e
+[ $status = 2 ] && [ ! -s out.txt ] && [ "$(wc -l <err.txt)" = 1 ] || e2e_fail "vela drivers gave status $status"
 exit 0

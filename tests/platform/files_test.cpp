@@ -198,6 +198,18 @@ TEST_F(Files, ARecordCutShortReadsTheSameBeforeAndAfterTheFileGrows) {
 // What may stand at a data file's name instead of a regular file.
 enum class Impostor { link_to_file, dangling_lower_case_link, pipe, folder };
 
+// The test names and the printed parameter say what stands at the name.
+std::string impostor_name(Impostor i) {
+  switch (i) {
+    case Impostor::link_to_file: return "link_to_file";
+    case Impostor::dangling_lower_case_link: return "dangling_lower_case_link";
+    case Impostor::pipe: return "pipe";
+    case Impostor::folder: return "folder";
+  }
+  return "unknown";
+}
+void PrintTo(Impostor i, std::ostream* os) { *os << impostor_name(i); }
+
 class FilesAtAnImpostor : public Files, public ::testing::WithParamInterface<Impostor> {
  protected:
   // Puts the impostor at DATA.DAT (or data.dat); the victim lies outside the
@@ -243,7 +255,8 @@ TEST_P(FilesAtAnImpostor, EveryUseIsRefusedWithAccessErrorBeforeAnythingIsWritte
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FilesAtAnImpostor,
                          ::testing::Values(Impostor::link_to_file, Impostor::dangling_lower_case_link,
-                                           Impostor::pipe, Impostor::folder));
+                                           Impostor::pipe, Impostor::folder),
+                         [](const auto& info) { return impostor_name(info.param); });
 
 TEST_F(Files, ALocationThatIsALinkToAFolderIsUsed) {
   dir.make_folder("elsewhere");
@@ -436,7 +449,9 @@ TEST_F(Files, LeftoversOfWritersThatNoLongerRunAreRemoved) {
   EXPECT_TRUE(after.count(".NEW.kept.txt"));
   // The running writer's holder is kept (its temporary too, once written).
   for (const std::string& name : live)
-    if (!before.count(name) && name.rfind(".NEW.", 0) == 0 && name.size() == 11) EXPECT_TRUE(after.count(name)) << name;
+    if (!before.count(name) && name.rfind(".NEW.", 0) == 0 && name.size() == 11) {
+      EXPECT_TRUE(after.count(name)) << name;
+    }
 }
 
 // Polls until thread `tid` of this process sleeps between two tries of a lock.

@@ -284,8 +284,9 @@ TEST(GraphicsScreen, EveryGlyphReadsBackAsItsCharacterOrThePreferredTwin) {
   EXPECT_EQ(g.cell(12, 5).ch, 0);
 }
 
-TEST(GraphicsScreen, VersionMovesOnWithEveryPixelChangeOnly) {
+TEST(GraphicsScreen, VersionMovesOnWithEveryChangeOfPixelsOrOfACellsText) {
   GraphicsScreen g;
+  g.write_at(20, 20, " ");
   auto v = g.version();
   g.set_point(5, 5);
   EXPECT_GT(g.version(), v);
@@ -295,6 +296,11 @@ TEST(GraphicsScreen, VersionMovesOnWithEveryPixelChangeOnly) {
   g.fill(5, 5, 1, 1);
   EXPECT_EQ(g.version(), v);
   g.write_at(20, 20, "x");
+  EXPECT_GT(g.version(), v);
+  // The same pixels, now written as text: the character form shows them otherwise.
+  g.line(0, 7, 639, 7);
+  v = g.version();
+  g.write_at(1, 1, "_");
   EXPECT_GT(g.version(), v);
 }
 

@@ -93,6 +93,27 @@ TEST_F(DriverDiskFiles, BrandsAddFindAndDeleteWithTheFileNumberRule) {
   EXPECT_EQ(disk.find_brand(normalized_name("beta")), 0);
 }
 
+// A new brand's file number lies above the header's last number and above
+// every number the entries within the count use, whatever the header holds.
+TEST_F(DriverDiskFiles, TheNextFileNumberIsAboveTheHeaderAndEveryEntryInUse) {
+  disk.initialise_directory();
+  disk.write_brand_entry(1, normalized_name("ALPHA"), "FILE2");
+  disk.write_brand_entry(2, normalized_name("BETA"), "FILE7");
+  disk.write_brand_entry(3, normalized_name("OTHER"), "OTHER");
+  disk.write_brand_entry(4, normalized_name("GONE"), "FILE40");  // beyond the count
+  const std::pair<const char*, long> cases[] = {{"3", 8}, {"7", 8}, {"12", 13}, {"", 8}, {"x", 8}, {"1", 8}};
+  for (const auto& [header, next] : cases) {
+    disk.write_directory_header(" 3", header);
+    EXPECT_EQ(disk.next_file_number(), next) << '"' << header << '"';
+  }
+  disk.write_directory_header(" 3", "x");
+  NewBrand added = disk.add_brand(normalized_name("GAMMA"));
+  EXPECT_EQ(added.file_name, "FILE8");
+  EXPECT_EQ(disk.read_directory_header().last_file_number, 8);
+  EXPECT_EQ(disk.read_brand_entry(4).file_name(), "FILE8");
+  EXPECT_EQ(read("FILE8").size(), 154u);
+}
+
 TEST_F(DriverDiskFiles, DeletingTheOnlyBrandLeavesCountZero) {
   disk.initialise_directory();
   add_brand("solo");

@@ -32,6 +32,18 @@ class Fields : public ::testing::Test {
     }
   }
   std::string field(int row) const { return p.text(row, 20, 6); }
+  // The same on a fresh platform that types `keys`.
+  std::optional<FieldsEnd> run_typed(std::string_view keys, std::span<const EntryField> fields) {
+    HeadlessPlatform fresh(dir.path());
+    Session session(fresh, EditorVariant::standard);
+    session.config() = s.config();
+    fresh.type(keys);
+    try {
+      return enter_fields(session, fields);
+    } catch (const ScriptEnded&) {
+      return std::nullopt;
+    }
+  }
 
   test::ProgramDir dir;
   HeadlessPlatform p{dir.path()};
@@ -116,6 +128,33 @@ TEST_F(Fields, ARefusedValueIsAskedAgainFromTheStoredValueOrAsTyped) {
   EXPECT_EQ(a, 3);
 }
 
+// The ends of a range as the sequence applies it: the top end and a closed
+// low end are taken, an open low end is refused, and so is anything past
+// either end, however little.
+TEST_F(Fields, TheEndsOfTheRange) {
+  struct Case {
+    Range range;
+    const char* typed;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{1, 10}, "10", true},      {{1, 10}, "10.00001", false}, {{1, 10}, "1", true},
+      {{1, 10}, ".99999", false}, {{1, 10, true}, "1", false},  {{1, 10, true}, "1.00001", true},
+      {{1, 10, true}, "10", true}, {{-100, -0.0001f, true}, "-100", false},
+      {{-100, -0.0001f, true}, "-99.9999", true}, {{-100, -0.0001f, true}, "-.0001", true},
+      {{-100, -0.0001f, true}, "0", false},
+  };
+  for (const Case& k : cases) {
+    a = 0;
+    EntryField f = number(5, a);
+    f.range = k.range;
+    f.max_length = 10;
+    const std::optional<FieldsEnd> end = run_typed(std::string(k.typed) + "\r", {&f, 1});
+    EXPECT_EQ(end == FieldsEnd::done, k.taken) << k.typed << " in " << k.range.low << (k.range.low_open ? " open" : "");
+    EXPECT_EQ(a, k.taken ? std::stof(k.typed) : 0.0f) << k.typed;
+  }
+}
+
 TEST_F(Fields, AnEmptyTextIsZeroTakenOrAskedAgain) {
   struct Case {
     EmptyText empty;
@@ -124,21 +163,13 @@ TEST_F(Fields, AnEmptyTextIsZeroTakenOrAskedAgain) {
   };
   for (const Case k : {Case{EmptyText::number, false, true}, Case{EmptyText::zero, true, false},
                        Case{EmptyText::asks_again, false, false}}) {
-    HeadlessPlatform fresh(dir.path());
-    Session session(fresh, EditorVariant::standard);
-    session.config() = s.config();
     a = 4;
     EntryField f = number(5, a);
     f.empty = k.empty;
     f.start_text = [] { return std::string(); };
     bool answered = false;
     f.refused = [&](float) { answered = true; };
-    fresh.key(key::enter);
-    std::optional<FieldsEnd> end;
-    try {
-      end = enter_fields(session, {&f, 1});
-    } catch (const ScriptEnded&) {
-    }
+    const std::optional<FieldsEnd> end = run_typed("\r", {&f, 1});
     EXPECT_EQ(end.has_value(), k.taken) << static_cast<int>(k.empty);
     EXPECT_EQ(a, k.taken ? 0 : 4) << static_cast<int>(k.empty);
     EXPECT_EQ(answered, k.refusal_answered) << static_cast<int>(k.empty);

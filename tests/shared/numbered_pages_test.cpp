@@ -17,7 +17,7 @@ struct ChangingList {
   long count;
   long now;
   bool first_page_ended = false;
-  std::vector<std::string> log;
+  std::vector<std::string> log = {};
 
   ListEntries entries() {
     return {count, [this](long first, long n) {

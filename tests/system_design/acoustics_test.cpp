@@ -165,17 +165,26 @@ TEST(SealedResponse, VbfAtQts125HasNoDivisor) {
   EXPECT_EQ(error_code_of([] { vbu_suggestion(1.25f, 100); }), 0);
 }
 
+// The derived values of a vented design against their worked values, to
+// the digits given.
+struct Coefficients {
+  float h, alpha, a1, a2, a3, a, b, c, f0;
+};
+void expect_coefficients(const VentedDesign& d, const Coefficients& want) {
+  EXPECT_FLOAT_EQ(d.h, want.h);
+  EXPECT_FLOAT_EQ(d.alpha, want.alpha);
+  EXPECT_NEAR(d.a1, want.a1, 2e-6);
+  EXPECT_NEAR(d.a2, want.a2, 2e-6);
+  EXPECT_NEAR(d.a3, want.a3, 2e-6);
+  EXPECT_NEAR(d.a, want.a, 5e-6);
+  EXPECT_NEAR(d.b, want.b, 5e-6);
+  EXPECT_NEAR(d.c, want.c, 5e-6);
+  EXPECT_FLOAT_EQ(d.f0, want.f0);
+}
+
 TEST(VentedResponse, Coefficients) {
-  const VentedDesign d = vented_design(vented_box);
-  EXPECT_FLOAT_EQ(d.h, 1);
-  EXPECT_FLOAT_EQ(d.alpha, 2);
-  EXPECT_NEAR(d.a1, 2.642857, 2e-6);
-  EXPECT_NEAR(d.a3, 2.642857, 2e-6);
-  EXPECT_NEAR(d.a2, 4.357143, 2e-6);
-  EXPECT_NEAR(d.a, -1.729592, 5e-6);
-  EXPECT_NEAR(d.c, -1.729592, 5e-6);
-  EXPECT_NEAR(d.b, 7.015306, 5e-6);
-  EXPECT_FLOAT_EQ(d.f0, 30);
+  expect_coefficients(vented_design(vented_box),
+                      {1, 2, 2.642857f, 4.357143f, 2.642857f, -1.729592f, 7.015306f, -1.729592f, 30});
 }
 
 TEST(VentedResponse, Levels) {
@@ -187,6 +196,24 @@ TEST(VentedResponse, Levels) {
     EXPECT_NEAR(vented_level_at(d, p.hz), p.db, 0.005) << p.hz;
   EXPECT_EQ(vented_level(d, grid_100_hz), vented_level_at(d, 100));
   EXPECT_EQ(vented_levels(d)[20], vented_level(d, 20));
+}
+
+// Tuned well above the driver's resonance, so that the tuning ratio is not
+// its own inverse: Fs 20, Fb 45, Qts .4, QL 7, Vas 100, Vb 50. By hand:
+// h = 45 / 20 = 2.25, sqrt(h) = 1.5, alpha = 2, Qts QL = 2.8;
+// a1 = (.9 + 7) / 4.2 = 1.880952, a2 = (2.25 + 8.0625 * 2.8) / 6.3 = 3.940476,
+// a3 = (15.75 + .4) / 4.2 = 3.845238; A = a1^2 - 2 a2 = -4.342971,
+// B = a2^2 - 2 a1 a3 + 2 = 3.061933, C = a3^2 - 2 a2 = 6.904904;
+// F0 = sqrt(20 * 45) = 30. At 30 Hz (x = 1) the level is
+// -10 log10(2 + A + B + C) = -10 log10(7.623866) = -8.82 dB; at 60 Hz
+// (x = 2) 10 log10(256 / (256 + 64 A + 16 B + 4 C + 1)) = 10 log10(256 /
+// 55.66043) = +6.63 dB; at 15 Hz (x = .5) -28.64 dB. (With h = Fs / Fb
+// they would come to -15.40, -5.48 and -23.59 dB.)
+TEST(VentedResponse, TunedAboveResonance) {
+  const VentedDesign d = vented_design({20, 0.4f, 100, 50, 45, 7, {}});
+  expect_coefficients(d, {2.25f, 2, 1.880952f, 3.940476f, 3.845238f, -4.342971f, 3.061933f, 6.904904f, 30});
+  for (const auto& [hz, db] : {std::pair{30.0f, -8.82f}, {60.0f, 6.63f}, {15.0f, -28.64f}})
+    EXPECT_NEAR(vented_level_at(d, hz), db, 0.005) << hz;
 }
 
 TEST(VentedResponse, NearlyLosslessBoxStaysFinite) {

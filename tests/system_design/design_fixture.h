@@ -76,7 +76,7 @@ class DesignTest {
   HeadlessPlatform& sealed_14db() { return p.type("1\r1\r"); }
   // The driver Fs 30, Qts .4, Vas 100 typed into empty fields.
   HeadlessPlatform& typed_driver() { return p.type("E\r30\r.4\r100\r"); }
-  // Vb 50, Fb 30, QL 7, no filter: the curve is drawn and the dialogue asks R1.
+  // Vb 50, Fb 30, QL 7, no filter: the curve is drawn and the dialogue asks whether to save it.
   HeadlessPlatform& vented_curve() { return vented_14db(), typed_driver(), p.type("50\r30\r7\rN\r"); }
 
   ProgramDir dir;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "graph_fixture.h"
-#include "system_design/digit_glyphs.h"
+#include "shared/graph_image.h"
+#include "shared/digit_glyphs.h"
 
 namespace vela::system_design {
 namespace {
@@ -227,6 +230,96 @@ TEST_F(Axes, VerticalGridTicksAndLabelsOfEachScale) {
     for (const Label& l : c.labels) add_label(labels, l, l.y - 2);
     EXPECT_EQ(set_pixels(0, 0, 192, 163), labels);
   }
+}
+
+// The label characters of a screen's text cells, as row, first column and
+// the text of each run of adjacent label cells.
+struct LabelText {
+  int row, col;
+  std::string text;
+  bool operator==(const LabelText&) const = default;
+};
+
+std::vector<LabelText> label_texts(const GraphicsScreen& g) {
+  std::vector<LabelText> out;
+  for (int r = 1; r <= screen_rows; ++r)
+    for (int c = 1; c <= screen_cols; ++c) {
+      CellText t = g.text_at(r, c);
+      if (t.kind != CellText::Kind::label) continue;
+      if (!out.empty() && out.back().row == r && out.back().col + static_cast<int>(out.back().text.size()) == c)
+        out.back().text += static_cast<char>(t.ch);
+      else
+        out.push_back({r, c, std::string(1, static_cast<char>(t.ch))});
+    }
+  return out;
+}
+
+std::ostream& operator<<(std::ostream& o, const LabelText& l) {
+  return o << "(" << l.row << "," << l.col << ") \"" << l.text << "\"";
+}
+
+TEST_F(Axes, EachLabelStandsAsItsCharactersInTheCellsWhereItIsDrawn) {
+  // Worked from the glyph positions: a glyph's cell holds the middle of its
+  // pixels (the row of a side label is that of its labelled row y, a bottom
+  // label's middle is y = 167 in row 21), the glyphs of one label stand in
+  // adjacent cells (in "-10" the sign and the 1 both fall into column 23,
+  // so the sign moves to 22), and the frequency labels, which would touch
+  // the lowest side label in row 21, stand in row 22.
+  const std::vector<LabelText> bottom = {{22, 25, "10"}, {22, 44, "50"}, {22, 52, "100"}, {22, 71, "500"}};
+  struct Case {
+    GraphScale scale;
+    std::vector<LabelText> side;
+  };
+  const Case cases[] = {
+      {GraphScale::db14, {{3, 23, "+4"}, {4, 23, "+3"}, {6, 23, "+2"}, {7, 23, "+1"}, {8, 24, "0"},
+                          {9, 23, "-1"}, {11, 23, "-2"}, {12, 23, "-3"}, {13, 23, "-4"}, {14, 23, "-5"},
+                          {16, 23, "-6"}, {17, 23, "-7"}, {18, 23, "-8"}, {19, 23, "-9"}, {21, 22, "-10"}}},
+      {GraphScale::db35, {{3, 22, "+10"}, {6, 23, "+5"}, {8, 24, "0"}, {11, 23, "-5"}, {13, 22, "-10"},
+                          {16, 22, "-15"}, {18, 22, "-20"}, {21, 22, "-25"}}},
+      {GraphScale::db70, {{3, 22, "+20"}, {6, 22, "+10"}, {8, 24, "0"}, {11, 22, "-10"}, {13, 22, "-20"},
+                          {16, 22, "-30"}, {18, 22, "-40"}, {21, 22, "-50"}}},
+      {GraphScale::w1000, {{3, 21, "1000"}, {5, 22, "500"}, {9, 22, "100"}, {11, 23, "50"}, {15, 23, "10"},
+                           {16, 24, "5"}, {21, 24, "1"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.scale));
+    screen().clear();
+    draw_graph_axes(screen(), c.scale);
+    std::vector<LabelText> expected = c.side;
+    expected.insert(expected.end(), bottom.begin(), bottom.end());
+    std::sort(expected.begin(), expected.end(),
+              [](const LabelText& a, const LabelText& b) { return std::pair(a.row, a.col) < std::pair(b.row, b.col); });
+    EXPECT_EQ(label_texts(screen()), expected);
+    // A saved graph shown again finds the same labels in its pixels.
+    GraphicsScreen shown;
+    show_graph_image(shown, screen().image());
+    EXPECT_EQ(label_texts(shown), expected);
+  }
+}
+
+TEST_F(Axes, OnlyWholeGlyphsWithNothingAroundThemAreFoundAsLabelGlyphs) {
+  for (GraphScale scale : {GraphScale::db14, GraphScale::db35, GraphScale::db70, GraphScale::w1000}) {
+    screen().clear();
+    draw_graph_axes(screen(), scale);
+    std::vector<LabelGlyph> drawn = axis_labels(scale);
+    std::vector<LabelGlyph> found = find_label_glyphs(screen().image());
+    auto order = [](const LabelGlyph& a, const LabelGlyph& b) {
+      return std::tuple(a.y, a.x, a.glyph) < std::tuple(b.y, b.x, b.glyph);
+    };
+    std::sort(drawn.begin(), drawn.end(), order);
+    std::sort(found.begin(), found.end(), order);
+    EXPECT_EQ(found, drawn) << static_cast<int>(scale);
+  }
+  // A digit touched by a pixel beside it, a digit cut short, and text of the
+  // font are no label glyphs; a lone digit is one.
+  screen().clear();
+  draw_digit(screen(), 0, 100, 50);
+  screen().set_point(106, 52);
+  draw_digit(screen(), 8, 120, 50);
+  screen().set_point(125, 54, 0);
+  screen().write_at(10, 40, "0123456789-+");
+  draw_digit(screen(), 4, 140, 50);
+  EXPECT_EQ(find_label_glyphs(screen().image()), (std::vector<LabelGlyph>{{'4', 140, 50}}));
 }
 
 TEST(AxisFigures, PowerRowsAndFrequencyColumns) {

@@ -142,10 +142,14 @@ TEST_F(CalculatorScreen, ChoosingACalculatorAgainStartsFromEmptyFields) {
 }
 
 // Half-way values of the two-place rounding go up.
-std::vector<float> halfway_values(std::span<const float>) { return {0.125f, 0.124f, -0.125f}; }
-constexpr utilities::Input any_input[] = {{6, "x", 0.0f, 1.0f}};
-constexpr utilities::Label three_rows[] = {{14, "a"}, {15, "b"}, {16, "c"}};
-const utilities::Calculator halfway{"Rounding", 4, 17, any_input, three_rows, {}, 15, halfway_values};
+void halfway_values(std::span<const float>, std::span<float> out) {
+  out[0] = 0.125f;
+  out[1] = 0.124f;
+  out[2] = -0.125f;
+}
+constexpr FormInput any_input[] = {{6, "x", {0.0f, 1.0f}}};
+constexpr FormResult three_rows[] = {{14, "a"}, {15, "b"}, {16, "c"}};
+const utilities::Calculator halfway = utilities::calculator("Rounding", any_input, three_rows, 15, halfway_values);
 
 TEST_F(CalculatorScreen, ResultsAreRoundedToTwoPlacesHalfWayUp) {
   p.type("1\r");

@@ -53,14 +53,14 @@ const Edge edges[] = {
 
 TEST(InputRange, AcceptsAndRefusesAtTheEdges) {
   for (const Edge& e : edges) {
-    const Input& input = e.calculator->inputs[static_cast<std::size_t>(e.field)];
+    const FormInput& input = e.calculator->form.inputs[static_cast<std::size_t>(e.field)];
     EXPECT_EQ(accepted_value(input, e.text).has_value(), e.accepted)
         << e.calculator->title << " / " << input.label << " / \"" << e.text << "\"";
   }
 }
 
 TEST(VentKind, OnlyOneLetterOfEitherCaseChooses) {
-  const Input& kind = fb_from_vent.inputs[0];
+  const FormInput& kind = fb_from_vent.form.inputs[0];
   for (const char* text : {"D", "d"}) EXPECT_EQ(chosen_option(kind, text)->shown, "VENT is duct/tube");
   for (const char* text : {"P", "p"}) EXPECT_EQ(chosen_option(kind, text)->shown, "VENT is port/hole");
   for (const char* text : {"x", "DD", "", " D", "Dp"}) EXPECT_EQ(chosen_option(kind, text), nullptr) << text;

@@ -44,6 +44,10 @@ const Example examples[] = {
       {16, " 29.12"}}},
 };
 
+// An example is named by its name, in the test's name and where its
+// parameter is printed.
+void PrintTo(const Example& e, std::ostream* os) { *os << e.name; }
+
 class WorkedExample : public test::UtilitiesTest, public ::testing::TestWithParam<Example> {};
 
 TEST_P(WorkedExample, ShowsTheRoundedResults) {

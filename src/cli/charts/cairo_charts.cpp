@@ -9,7 +9,7 @@
 
 #include "cli/chart.h"
 #include "cli/chart_axes.h"
-#include "cli/graph_png.h"
+#include "platform/png_image.h"
 
 namespace vela::cli {
 
@@ -203,7 +203,7 @@ std::string chart_file(const std::string& heading, const std::vector<Chart>& cha
       *to++ = static_cast<std::uint8_t>(p);
     }
   }
-  return png_rgb_bytes(w, h, rgb);
+  return png::rgb(w, h, rgb);
 }
 
 GraphicsImage chart_screen(const std::string& heading, const Chart& chart, const std::string& footer) {
