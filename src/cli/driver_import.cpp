@@ -109,7 +109,7 @@ void DiskImport::load(Brand& b) {
 
 std::string DiskImport::offer(const ImportedModel& m) {
   const std::string record = dd::encode_model(m.record);
-  return offer(StoredModel{m.brand_name, record, m.long_model});
+  return offer(StoredModel{m.brand_name, record, m.long_model, {}});
 }
 
 std::string DiskImport::offer(const StoredModel& m) {

@@ -77,7 +77,7 @@ long ImportReading::read_wdr(const std::string& name, std::string_view text) {
   std::string why = r.error;
   if (why.empty()) {
     const std::string record = dd::encode_model(r.model.record);
-    why = offer({name}, {r.model.brand_name, record, r.model.long_model}, r.model.long_brand, r.model.notes);
+    why = offer({name, 0}, {r.model.brand_name, record, r.model.long_model, {}}, r.model.long_brand, r.model.notes);
   }
   if (why.empty()) {
     for (const std::string& key : r.not_kept) {
