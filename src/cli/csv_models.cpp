@@ -67,8 +67,8 @@ void CsvModels::read(Stretch& s) {
     Found& f = s.found;
     if (!f.models) f.models = std::make_shared<std::string>();
     std::string& models = *f.models;
-    const std::size_t lines = static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(s.start),
-                                                                   text_.begin() + static_cast<std::ptrdiff_t>(s.end), '\n')) + 1;
+    const std::string_view stretch = text_.substr(s.start, s.end - s.start);
+    const std::size_t lines = static_cast<std::size_t>(std::count(stretch.begin(), stretch.end(), '\n')) + 1;
     f.rows.reserve(lines);
     models.reserve(lines * (brand_size + record_size));
     csv::Reader reader(text_, s.start, s.first_line);

@@ -70,12 +70,13 @@ class NewFileWriter {
   // once; a temporary that is no longer the file written fails), then
   // renames each onto its target: first the `fresh` ones, names nothing
   // refers to yet (a regular file there is replaced), then the `in_use`
-  // ones, files readers use, in the order given. A link or special file at a target is refused (75)
-  // before anything is renamed. The fresh names are on the disk before any
-  // file in use is replaced, and with more than one file in use the renames
-  // go through the journal. A failure before the journal is on the disk (a
-  // full disk while the files were written: 61) leaves every target as it
-  // was; one after it is finished by the next finish_pending().
+  // ones, files readers use, in the order given. A link or special file at
+  // a target is refused (75) before anything is renamed. The fresh names
+  // are on the disk before any file in use is replaced, and with more than
+  // one file in use the renames go through the journal. A failure before
+  // the journal is on the disk (a full disk while the files were written or
+  // synced: 61) leaves every target as it was; one after it is finished by
+  // the next finish_pending().
   void put_in_place(const std::vector<Placement>& fresh, const std::vector<Placement>& in_use);
 
   // Whether a journal is waiting in the folder.

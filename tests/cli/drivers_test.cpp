@@ -303,7 +303,8 @@ TEST_F(Drivers, ABrandOfTheDiskWhoseRowsComeBackKeepsThemAll) {
   std::vector<std::pair<std::string, float>> models;
   for (long k = 1; k <= halvard.count(); ++k)
     models.emplace_back(dd::trim_right(halvard.model_number(k)), halvard.value(k, Field::fs));
-  EXPECT_EQ(models, (std::vector<std::pair<std::string, float>>{{"HA-8W", 5}, {"HA-10", 6}, {"HA-12", 1}, {"HA-14", 4}}));
+  EXPECT_EQ(models,
+            (std::vector<std::pair<std::string, float>>{{"HA-8W", 5}, {"HA-10", 6}, {"HA-12", 1}, {"HA-14", 4}}));
   EXPECT_EQ(dd::ModelFile(d, "FILE2").count(), 2);
 }
 

@@ -106,7 +106,8 @@ std::string with_models(std::string bytes, std::string_view brand_name, const St
   for (std::size_t i = 0; i < replacing.count(); ++i) {
     const long k = held.find(replacing.number(i));
     if (k < 0) {
-      out.held.push_back({StoreOutcome::Held::removed_meanwhile, std::string(brand_name), std::string(replacing.number(i))});
+      out.held.push_back(
+          {StoreOutcome::Held::removed_meanwhile, std::string(brand_name), std::string(replacing.number(i))});
       continue;
     }
     put_record(bytes, k, replacing.record(i));
