@@ -91,8 +91,9 @@ class CsvModels {
   CsvLayout layout_;
   std::function<void(std::string_view)> ahead_;
   std::vector<Stretch> stretches_;
-  // What is handed on: the stretch in use, its next row, and the line of
-  // its first row's start less its reader's first line.
+  // What is handed on: where the row after the last stretch handed on
+  // begins and its line, the stretch in use and its next row, and what its
+  // reader's lines are less than the file's.
   std::size_t position_;
   int line_;
   Stretch* current_ = nullptr;
@@ -104,8 +105,8 @@ class CsvModels {
   std::mutex mutex_;
   std::condition_variable work_, done_;
   std::size_t next_to_read_ = 0;
-  std::size_t idle_helpers_ = 0;       // waiting for a stretch to read
-  std::size_t awaited_ = SIZE_MAX;     // the stretch waited for here, if any
+  std::size_t idle_helpers_ = 0;    // waiting for a stretch to read
+  std::size_t awaited_ = SIZE_MAX;  // the stretch waited for here, if any
   std::vector<Found> spares_;
   bool stopping_ = false;
   std::vector<std::jthread> helpers_;
