@@ -10,9 +10,6 @@ namespace dd = driver_disk;
 
 namespace {
 
-// Bytes of text a stretch covers (up to the end of the line there): some
-// hundreds of rows, so that a file of 10,000 rows keeps several helpers busy.
-constexpr std::size_t stretch_bytes = std::size_t{64} << 10;
 constexpr unsigned helpers_at_most = 6;
 // Stretches read ahead of the one handed on, at most: what waits for the
 // disk import stays small however long the file.
@@ -24,10 +21,10 @@ constexpr std::size_t record_size = static_cast<std::size_t>(dd::model_record_le
 }  // namespace
 
 CsvModels::CsvModels(std::string_view text, std::size_t start, int line, const CsvLayout& layout,
-                     std::function<void(std::string_view)> ahead)
+                     std::function<void(std::string_view)> ahead, std::size_t stretch)
     : text_(text), layout_(layout), ahead_(std::move(ahead)), position_(start), line_(line) {
   for (std::size_t s = start; s < text.size();) {
-    std::size_t e = s + stretch_bytes;
+    std::size_t e = s + std::max<std::size_t>(stretch, 1);
     if (e >= text.size()) {
       e = text.size();
     } else {

@@ -36,12 +36,17 @@ struct CsvModel {
 
 class CsvModels {
  public:
+  // Bytes of text a stretch covers (up to the end of the line there): some
+  // hundreds of rows, so that a file of 10,000 rows keeps several helpers
+  // busy.
+  static constexpr std::size_t stretch_bytes = std::size_t{64} << 10;
+
   // The rows of `text` from `start`, where a row begins on line `line`, to
   // its end, read by the layout of its header. `ahead`, when given, is told
   // on a helper thread the brand (20 bytes) of each run of models read, as
   // soon as their stretch is read.
   CsvModels(std::string_view text, std::size_t start, int line, const CsvLayout& layout,
-            std::function<void(std::string_view)> ahead = {});
+            std::function<void(std::string_view)> ahead = {}, std::size_t stretch = stretch_bytes);
   ~CsvModels();
   CsvModels(const CsvModels&) = delete;
   CsvModels& operator=(const CsvModels&) = delete;

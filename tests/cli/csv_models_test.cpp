@@ -48,13 +48,14 @@ struct Text {
   }
 };
 
-std::vector<Expected> handed_on(const Text& t, std::vector<std::string>* brands = nullptr) {
+std::vector<Expected> handed_on(const Text& t, std::vector<std::string>* brands = nullptr,
+                                std::size_t stretch = CsvModels::stretch_bytes) {
   csv::Reader header(t.csv);
   csv::Reader::Row row;
   EXPECT_TRUE(header.next(row));
   CsvLayout layout;
   EXPECT_EQ(read_csv_header(row.fields, CsvColumns(), layout), "");
-  CsvModels models(t.csv, header.position(), header.line(), layout);
+  CsvModels models(t.csv, header.position(), header.line(), layout, {}, stretch);
   std::vector<Expected> seen;
   CsvModel m;
   while (models.next(m)) {
@@ -90,6 +91,25 @@ TEST(CsvModels, RowsComeInTheFilesOrderWithTheirLinesWhereverARowCrossesAStretch
       for (const std::string& b : brands) EXPECT_EQ(b, dd::normalized_name("brand"));
     }
   }
+}
+
+TEST(CsvModels, StretchesOfAFewBytesGiveTheSameRows) {
+  // Every stretch ends in or next to a long field, a damaged row or a
+  // blank line.
+  Text t;
+  for (int i = 0; i < 60; ++i) {
+    if (i % 5 == 1) t.over_lines(i, 1 + i % 4, static_cast<std::size_t>(i % 7));
+    else if (i % 7 == 3) t.damaged(i);
+    else t.good(i);
+    if (i % 11 == 0) {
+      t.csv += "\n";
+      ++t.line;
+    }
+  }
+  t.csv += "brand,Z,1,\"never closed\n\nbrand,Y,1,x\n";
+  t.rows.push_back({t.line, ""});
+  for (std::size_t stretch : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{13}, std::size_t{100}})
+    EXPECT_EQ(handed_on(t, nullptr, stretch), t.rows) << "stretch " << stretch;
 }
 
 TEST(CsvModels, BlankLinesAndAnEmptyRestGiveNoRows) {
