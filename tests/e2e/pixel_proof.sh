@@ -21,7 +21,7 @@
 # which makes that a failure.
 set -euo pipefail
 
-PROOFS=(vela7_view readout_moves)
+PROOFS=(vela7_view vela_curves_show readout_moves)
 PROOFS_80X25=(vela3_design)
 
 bin=${VELA_BIN_DIR:?}
@@ -55,20 +55,29 @@ proof_needs() {
   [ -x "$bench/graph_view" ] && [ -x "$bench/screenshot_compare" ] || fail "bench programs not built"
 }
 
+# Xvfb takes the first free display number itself (-displayfd), so that
+# runs at the same time never share one.
 start_display() {
-  local display=""
-  for n in $(seq 70 99); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
-  done
-  [ -n "$display" ] || fail "no free X display number"
-  Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  local number=""
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=$display
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && return 0; sleep 0.05; done
-  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  for _ in $(seq 200); do
+    number=$(head -n 1 "$work/display" 2>/dev/null || true)
+    [ -n "$number" ] && [ -e "/tmp/.X11-unix/X$number" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.05
+  done
+  [ -n "$number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=:$number
 }
 
-shot() { import -window root "$work/shot.png" && convert "$work/shot.png" -colorspace gray "pgm:$work/shot.pgm"; }
+shot() {
+  if ! import -window root "$work/shot.png"; then
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server ended: $(tail -n 20 "$work/xvfb.log")"
+    fail "no screenshot of $DISPLAY"
+  fi
+  convert "$work/shot.png" -colorspace gray "pgm:$work/shot.pgm"
+}
 
 # Waits until two screenshots in a row are the same: the program has drawn
 # what it draws for now.
@@ -184,6 +193,20 @@ proof_vela3_design() {
   proof_expect "VELA-3 vented design, its graph"
   proof_keys F2 F2 F2 F4
   proof_expect "VELA-3 read-out moved"
+  proof_close
+}
+
+# The companion's charts on the suite's graphics screen: the first one, the
+# next after cursor right, and the end.
+proof_vela_curves_show() {
+  proof_run "'$bin/vela' curves vented --fs 30 --qes .45 --qms 4 --vas 100 --sd .05 --re 6 --le .5 \
+    --xmax 5 --pe 100 --vb 50 --fb 30 --port-diameter 75 --show impedance"
+  proof_expect "vela curves --show, the impedance chart"
+  cp "$work/last.img" "$work/first.img"
+  proof_keys Right
+  proof_expect "vela curves --show, the next chart"
+  ! cmp -s "$work/first.img" "$work/last.img" || fail "cursor right showed the same chart"
+  proof_keys q
   proof_close
 }
 
