@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
+#include <exception>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -79,6 +82,32 @@ bool holds(const RecordFile& file, std::string_view bytes) {
     if (bytes.substr(static_cast<std::size_t>(first - 1) * record_size, piece.size()) != piece) return false;
   }
   return true;
+}
+
+// For each brand, whether its model file (open in `files`) still holds the
+// bytes its new file was made from: a few files compared at once.
+std::vector<bool> still_holding(const std::vector<BrandAdditions>& brands, const std::deque<RecordFile>& files) {
+  std::vector<char> holding(brands.size(), 0);
+  std::vector<std::exception_ptr> failures(brands.size());
+  std::atomic<std::size_t> next{0};
+  auto compare_some = [&] {
+    for (std::size_t i; (i = next++) < brands.size();) {
+      const BrandAdditions& a = brands[i];
+      try {
+        holding[i] = a.model_file && a.checked_bytes && holds(files[i], *a.checked_bytes);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> others;
+    for (std::size_t t = 1; t < std::min<std::size_t>(8, brands.size()); ++t) others.emplace_back(compare_some);
+    compare_some();
+  }
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+  return std::vector<bool>(holding.begin(), holding.end());
 }
 
 }  // namespace
@@ -170,7 +199,12 @@ StoreOutcome DriverDisk::store(const std::vector<BrandAdditions>& existing, cons
       out.gone_brand = a.brand.brand_name();
       return out;
     }
-    if (a.model_file && a.checked_bytes && holds(models, *a.checked_bytes)) {
+  }
+  const std::vector<bool> unchanged = still_holding(existing, changed);
+  for (std::size_t i = 0; i < existing.size(); ++i) {
+    const BrandAdditions& a = existing[i];
+    const RecordFile& models = changed[i];
+    if (unchanged[i]) {
       // Unchanged since it was read: the new file made then is the one.
       out.added += static_cast<long>(a.added.count());
       out.replaced += static_cast<long>(a.replacing.count());
