@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Runs a program in a pseudo-terminal, acting as the terminal: sets the
 window size (with its size in pixels, as xterm does), answers the device
-attributes question (with or without sixel) and, with --kitty, the kitty
-graphics protocol's query, sends keys and counts the bytes the program
-writes for each step.
+attributes question (with or without sixel), the status question and, with
+--kitty, the kitty graphics protocol's query, sends keys and counts the
+bytes the program writes for each step.
 
 Usage: pty_harness.py [--rows 25] [--cols 80] [--cell 10x20] [--sixel] [--kitty] [--dump FILE]
                       [--env NAME=VALUE ...] -- PROGRAM [ARGS] -- STEP ...
@@ -67,16 +67,22 @@ def pump(timeout):
         dump.write(data)
         dump.flush()
     seen = tail + data
-    # The questions in the order asked: the kitty query (its "a=q" key) and
-    # the device attributes.
-    questions = sorted([(i, b'kitty') for i in find_all(seen, b'a=q')] +
-                       [(i, b'attributes') for i in find_all(seen, b'\x1b[c')])
+    # The questions in the order asked, each answered once (a question that
+    # ended in the piece before is in its tail): the kitty query (its "a=q"
+    # key), the device attributes and the status.
+    def ending_here(pattern):
+        return [i for i in find_all(seen, pattern) if i + len(pattern) > len(tail)]
+    questions = sorted([(i, b'kitty') for i in ending_here(b'a=q')] +
+                       [(i, b'attributes') for i in ending_here(b'\x1b[c')] +
+                       [(i, b'status') for i in ending_here(b'\x1b[5n')])
     for _, what in questions:
         if what == b'attributes':
             os.write(master, attributes)
+        elif what == b'status':
+            os.write(master, b'\x1b[0n')
         elif kitty:
             os.write(master, b'\x1b_Gi=31;OK\x1b\\')
-    tail = seen[-2:]
+    tail = seen[-3:]
     return bool(data)
 
 def find_all(bytes_, pattern):

@@ -2,7 +2,8 @@
 
 Everything the program writes is read at once and kept with the time it
 arrived, so a benchmark can count the bytes sent to the terminal over a
-stretch of time and time the moment a text first appears. CPU time and
+stretch of time and time the moment a text first appears. The status
+question (ESC [ 5 n) is answered as a terminal answers it. CPU time and
 wake-ups come from /proc: the scheduler's on-CPU nanoseconds
 (/proc/PID/schedstat) and the voluntary context switches (every sleep that
 ended is one).
@@ -16,9 +17,18 @@ import termios
 import time
 
 
+STATUS_QUESTION, STATUS_ANSWER = b"\x1b[5n", b"\x1b[0n"
+
+
 class PtyProgram:
-    def __init__(self, argv, cwd, term="xterm-256color", rows=25, cols=80, env=None):
+    """`cell`: the size of a character cell in pixels, (width, height), for
+    the window size the program is told; `answering`: whether the status
+    question is answered (a test may hold the answer back)."""
+
+    def __init__(self, argv, cwd, term="xterm-256color", rows=25, cols=80, env=None, cell=(0, 0)):
         self.output = bytearray()
+        self.answered = 0
+        self.answering = True
         pid, fd = pty.fork()
         if pid == 0:
             os.chdir(cwd)
@@ -27,7 +37,7 @@ class PtyProgram:
             e.update(env or {})
             os.execvpe(argv[0], argv, e)
         self.pid, self.fd = pid, fd
-        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, cols * cell[0], rows * cell[1]))
 
     def pump(self, seconds):
         """Reads what the program writes for `seconds`."""
@@ -44,7 +54,45 @@ class PtyProgram:
                     return
                 if not data:
                     return
-                self.output += data
+                self.take(data)
+
+    def take(self, data):
+        self.output += data
+        if self.answering:
+            self.answer_questions()
+
+    def questions(self):
+        """Status questions the program has asked so far."""
+        return self.output.count(STATUS_QUESTION)
+
+    def answer_questions(self):
+        while self.answered < self.questions():
+            os.write(self.fd, STATUS_ANSWER)
+            self.answered += 1
+
+    def settle(self, quiet=0.3, timeout=10.0):
+        """Reads until the program has written nothing for `quiet` s."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            size = len(self.output)
+            self.pump(quiet)
+            if len(self.output) == size:
+                return
+        raise TimeoutError("the program kept writing")
+
+    def answer_field(self, keys, timeout=10.0):
+        """Types keys at a field once it is ready (a field throws away keys
+        typed before), then reads until the answer is drawn: output that
+        begins and then stops."""
+        self.pump(0.3)
+        mark = len(self.output)
+        self.send(keys)
+        end = time.monotonic() + timeout
+        while len(self.output) == mark:
+            if time.monotonic() > end:
+                raise TimeoutError(f"nothing drawn after {keys!r}")
+            self.pump(0.01)
+        self.settle()
 
     def expect(self, text, timeout=10.0, since=0):
         """Reads until `text` (bytes or str) has been written after offset
@@ -61,7 +109,7 @@ class PtyProgram:
                 data = os.read(self.fd, 65536)
                 if not data:
                     raise EOFError(f"the program ended before {text!r}")
-                self.output += data
+                self.take(data)
         return time.monotonic()
 
     def send(self, keys):

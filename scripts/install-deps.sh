@@ -10,8 +10,8 @@ set -euo pipefail
 #   sends and vela's PNG files); the charts of vela curves need
 #   libcairo2-dev besides (without it vela is built without its charts)
 #   --test adds what the tests need: GoogleTest, libcairo2-dev and
-#   fonts-dejavu-core (the charts are tested), tmux
-#   and procps (the end-to-end tests), bash-completion and zsh (the
+#   fonts-dejavu-core (the charts are tested), tmux, procps and python3
+#   (the end-to-end tests), bash-completion and zsh (the
 #   completion tests), man-db (the manual pages are rendered), and for the
 #   pixel forms proven in real terminals on a virtual X display xvfb, xterm
 #   (sixel), kitty with libgl1-mesa-dri (Mesa's software OpenGL draws it),
@@ -23,7 +23,7 @@ set -euo pipefail
 packages=(cmake g++ make libncurses-dev ncurses-term libpng-dev zlib1g-dev)
 case "${1:-}" in
   --test)
-    packages+=(libgtest-dev libgmock-dev libcairo2-dev fonts-dejavu-core tmux procps bash-completion zsh
+    packages+=(libgtest-dev libgmock-dev libcairo2-dev fonts-dejavu-core tmux procps python3 bash-completion zsh
       man-db xvfb xterm kitty libgl1-mesa-dri imagemagick xdotool)
     ;;
   --deb) packages+=(libcairo2-dev dpkg-dev file) ;;

@@ -61,14 +61,15 @@ void require_file(Platform& platform, std::string_view dos_name) {
   platform.files().require_file(dos_name);
 }
 
+std::string read_first_record(Platform& platform, std::string_view dos_name, int record_length) {
+  std::string record = platform.files().read_start(dos_name, static_cast<std::size_t>(record_length));
+  record.resize(static_cast<std::size_t>(record_length), ' ');
+  return record;
+}
+
 Configuration read_configuration(Platform& platform, bool trim_locations) {
-  require_file(platform, configuration_file);
-  std::string record;
-  {
-    RecordFile file(platform.files(), configuration_file, configuration_record_length);
-    record = file.read(1);
-  }
-  Configuration c = decode_configuration(record);
+  Configuration c =
+      decode_configuration(read_first_record(platform, configuration_file, configuration_record_length));
   if (trim_locations) {
     c.driver_data_location = trim_location(c.driver_data_location);
     c.graph_data_location = trim_location(c.graph_data_location);

@@ -40,6 +40,10 @@ std::string trim_location(std::string_view location);
 
 // Fails with 53 unless the file exists (it is opened for reading and closed).
 void require_file(Platform& platform, std::string_view dos_name);
+// Record 1 of a record file that must exist, bytes the file does not hold
+// read as blanks. One open for reading both tests that the file is there (a
+// missing one fails with 53) and reads it, and the file is never created.
+std::string read_first_record(Platform& platform, std::string_view dos_name, int record_length);
 
 // Reads record 1 of VELA-DA3. Programs that use the locations trim them.
 Configuration read_configuration(Platform& platform, bool trim_locations);

@@ -7,6 +7,7 @@
 #include "shared/line_editor.h"
 #include "shared/number_format.h"
 #include "shared/program.h"
+#include "shared/screen_parts.h"
 #include "shared/session.h"
 
 namespace vela {
@@ -24,9 +25,12 @@ std::string screen_text(const Screen& screen) {
   return text;
 }
 
-void show_retry_message(Session& s, int code, std::string_view question) {
-  s.screen().write_at(23, 22, std::string(55, ' '));
-  s.screen().write_at(23, 22, std::string(error_message(code)) + std::string(question));
+// The message and the question on the prompt line; a message too long for
+// the line with the question and `answer_room` columns after it is cut, so
+// that the question can still be read and answered.
+void show_retry_message(Session& s, int code, std::string_view question, int answer_room) {
+  const std::size_t room = static_cast<std::size_t>(prompt_line_width - answer_room) - question.size();
+  write_prompt_line(s, std::string(error_message(code).substr(0, room)) + std::string(question));
 }
 
 }  // namespace
@@ -65,18 +69,19 @@ void show_error_screen(Session& s, int code, const ErrorScreenSettings& settings
 }
 
 RetryChoice ask_try_again(Session& s, int code) {
-  show_retry_message(s, code, ".  Try Again? (Y/N) ");
-  int col = s.screen().col();
-  int row = s.screen().row();
+  // The answer: three characters, the cursor mark and the blank after it.
+  constexpr int answer_length = 3;
+  show_retry_message(s, code, ".  Try Again? (Y/N) ", answer_length + 2);
+  const int col = s.screen().col();
   for (;;) {
-    EditResult r = edit_field(s, row, col, 3, "", 3);
+    EditResult r = edit_field(s, prompt_line_row, col, answer_length, "", answer_length);
     if (r.escape) return RetryChoice::escape;
     if (auto a = yes_no_of(r.text)) return *a == Answer::yes ? RetryChoice::retry : RetryChoice::give_up;
   }
 }
 
 RetryChoice press_enter_to_retry(Session& s, int code) {
-  show_retry_message(s, code, ".  Press ENTER to try again");
+  show_retry_message(s, code, ".  Press ENTER to try again", 0);
   return wait_enter_escape(s) ? RetryChoice::escape : RetryChoice::retry;
 }
 

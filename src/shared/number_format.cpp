@@ -31,9 +31,14 @@ Decimal to_decimal(float value) {
 }  // namespace
 
 float to_single(double value) {
-  constexpr double largest = std::numeric_limits<float>::max();
-  if (value > largest) return std::numeric_limits<float>::infinity();
-  if (value < -largest) return -std::numeric_limits<float>::infinity();
+  constexpr float largest = std::numeric_limits<float>::max();
+  // Half a unit of the last place above the largest single: a value below it
+  // rounds to the largest single, one at or above it to an infinity.
+  constexpr double overflow = 0x1.ffffffp127;
+  constexpr float infinity = std::numeric_limits<float>::infinity();
+  const double magnitude = std::fabs(value);
+  if (magnitude >= overflow) return value < 0 ? -infinity : infinity;
+  if (magnitude > largest) return value < 0 ? -largest : largest;
   return static_cast<float>(value);
 }
 

@@ -19,9 +19,10 @@ std::string initial_text(double stored);
 // digits with an optional point and exponent, read up to the first character
 // that does not fit; 0 when the text does not start with a number.
 double numeric_value(std::string_view text);
-// A value as a single: one beyond the single range becomes an infinity of its
-// sign (a conversion the language leaves undefined otherwise), so that ranges
-// refuse it.
+// A value as a single, rounded to the nearest one: a value that rounds beyond
+// the largest single becomes an infinity of its sign (a conversion the
+// language leaves undefined otherwise), so that ranges refuse it; one that
+// rounds to the largest single is that single.
 float to_single(double value);
 // The numeric value of a text, as a single.
 inline float single_value(std::string_view text) { return to_single(numeric_value(text)); }

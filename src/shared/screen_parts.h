@@ -13,6 +13,16 @@ void blank(Session& s, int row, int col, int width);
 // Blanks the same columns of rows first to last.
 void blank_rows(Session& s, int first, int last, int col, int width);
 
+// The prompt line of the graph screens: row 23 inside the prompt box, from
+// column 22 to column 79 (column 80 holds the box's right edge).
+inline constexpr int prompt_line_row = 23;
+inline constexpr int prompt_line_col = 22;
+inline constexpr int prompt_line_width = 58;
+// Writes a prompt on that line, cut where the box ends; blanks fill the
+// rest of the line, so that nothing of a longer earlier prompt stays.
+// Returns the column after the prompt's text, where an answer may follow.
+int write_prompt_line(Session& s, std::string_view prompt);
+
 // A text at its place on the screen.
 struct Label {
   int row;

@@ -158,7 +158,9 @@ std::string suggestion_text(float value);
 // The electrical power at which the cone displaces vd (ccm) at each
 // frequency, divided by the boost filter's power gain; not clipped (the
 // plotter clips with power_point). Worked in double precision where the
-// system does, and rounded to single precision.
+// system does, and rounded to single precision. Where no power moves the
+// cone to its limit (it stands still, or the power lies beyond the single
+// range) the power is an infinity, which power_point clips to Pe.
 
 // Sealed: from the last sealed calculation, which is not recomputed.
 struct SealedPowerDesign {

@@ -62,7 +62,7 @@ class Window {
 // without a driver.
 std::nullopt_t end_with_message(Session& s, std::string_view message) {
   s.screen().write_at(4, 1, message);
-  s.screen().write_at(prompt_row, prompt_col, continue_prompt);
+  write_prompt(s, continue_prompt);
   wait_enter_escape(s);
   return std::nullopt;
 }
@@ -241,7 +241,7 @@ driver_disk::DriverDisk driver_data_disk(Session& s) {
 }
 
 void write_number_prompt(Session& s) {
-  s.screen().write_at(prompt_row, prompt_col, "Enter DATA number or press ENTER to continue.      ");
+  write_prompt(s, "Enter DATA number or press ENTER to continue.      ");
 }
 
 void take_selected_driver(DesignValues& design, const SelectedDriver& driver) {

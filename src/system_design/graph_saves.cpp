@@ -50,8 +50,7 @@ SaveResult save_named_graph(Session& s, std::string_view name, SystemType type, 
 bool save_temporary_graph(Session& s, GraphState& g) {
   for (;;) {
     try {
-      s.normal();
-      s.screen().write_at(23, 22, saving_temporary);
+      write_prompt(s, saving_temporary);
       hide_readout(s, g);
       save_graph_image(s.platform().files(), temporary_graph, s.platform().graphics());
       return true;

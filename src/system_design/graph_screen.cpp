@@ -36,6 +36,11 @@ void draw_graph_frame(Session& s, std::string_view area_name, std::string_view e
   s.screen().write_at(25, 22, "Date: " + std::string(date));
 }
 
+void write_prompt(Session& s, std::string_view prompt) {
+  s.normal();
+  write_prompt_line(s, prompt);
+}
+
 void draw_response_screen(Session& s, GraphState& g, const GraphPanel& panel, GraphScale scale) {
   s.platform().select_graphics_mode();
   s.normal();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/graphics_screen.h"
+#include "shared/screen_parts.h"
 #include "system_design/acoustics.h"
 #include "system_design/graph_types.h"
 
@@ -21,8 +22,12 @@ inline constexpr float level_not_computed = -100.0f;
 // The escape texts of the graph screens, and where their prompts are written.
 inline constexpr std::string_view select_graph_text = "Select Graph";
 inline constexpr std::string_view abort_graphing_text = "Abort Graphing";
-inline constexpr int prompt_row = 23;
-inline constexpr int prompt_col = 22;
+inline constexpr int prompt_row = prompt_line_row;
+inline constexpr int prompt_col = prompt_line_col;
+
+// Writes a prompt at (23, 22) in the normal colours: cut where the prompt
+// box ends, the rest of the line blank (see write_prompt_line).
+void write_prompt(Session& s, std::string_view prompt);
 
 struct GraphState {
   GraphState() {

@@ -38,10 +38,7 @@ void clear_prompt_tail(Design& d) { d.s.screen().write_at(prompt_row, 52, std::s
 
 const ParameterField& parameter_field(Parameter p) { return fields[static_cast<int>(p)]; }
 
-void write_prompt(Design& d, std::string_view prompt) {
-  d.s.normal();
-  d.s.screen().write_at(prompt_row, prompt_col, prompt);
-}
+void write_prompt(Design& d, std::string_view prompt) { write_prompt(d.s, prompt); }
 
 void write_driver_names(Design& d) {
   d.s.normal();

@@ -40,6 +40,9 @@ namespace {
 
 constexpr ErrorScreenSettings error_settings{
     "System Design", "Press ENTER or ESCAPE key to return to SYSTEM DESIGN MENU", true};
+// The error screen of leaving: its keys go on to the main menu.
+constexpr ErrorScreenSettings leaving_error_settings{
+    "Main Menu", "Press ENTER or ESCAPE key to return to MAIN MENU", true};
 
 constexpr MenuEntry design_entries[] = {
     {4, "1. Sealed System Design"},
@@ -103,7 +106,7 @@ void graph_selection(Design& d) {
   try {
     write_design_record(d.s.platform().files(), driver_record(d.values));
   } catch (const std::exception& e) {
-    show_error_screen(d.s, failure_code(e), error_settings);
+    show_error_screen(d.s, failure_code(e), leaving_error_settings);
   }
   hand_over(d.s, main_menu_program);
 }

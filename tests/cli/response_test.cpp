@@ -2,6 +2,7 @@
 // the suggestions, and the ranges of the entry fields.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "cli/response_table.h"
@@ -119,6 +120,19 @@ TEST(Response, PowerColumnOfTheWorkedCases) {
       EXPECT_EQ(rows[e.row][3], e.stored) << type[0] << " row " << e.row;
     }
   }
+}
+
+TEST(Response, AConeStandingStillAllowsUnboundedPowerAndTheTableGoesOn) {
+  // Fs = Fb = 40 Hz with QL 100000: at 40 Hz (row 41) no power moves the cone.
+  VelaRun r = run_vela({"response", "vented", "--fs", "40", "--qts", ".4", "--vas", "100", "--vb", "50", "--fb",
+                        "40", "--ql", "100000", "--power", "--qes", ".45", "--vd", "200", "--pe", "100"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto rows = csv_rows(r.out);
+  ASSERT_EQ(rows.size(), 136u);
+  EXPECT_EQ(rows[41][0], "40");
+  EXPECT_EQ(rows[41][3], "100");
+  EXPECT_EQ(rows[41][4], "inf");
+  EXPECT_TRUE(std::isfinite(std::stod(rows[135][4])));  // the rows after it have their powers
 }
 
 TEST(Response, SuggestionsAsThePromptsShowThem) {

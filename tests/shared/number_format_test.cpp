@@ -1,5 +1,6 @@
 #include "shared/number_format.h"
 
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -34,10 +35,24 @@ TEST(NumericValue, ReadsUpToTheFirstCharacterThatDoesNotFit) {
 
 TEST(SingleValue, BeyondTheSingleRangeIsInfinite) {
   const float inf = std::numeric_limits<float>::infinity();
+  const float largest = std::numeric_limits<float>::max();
+  // The largest single is 3.40282347E+38; half a unit of its last place
+  // above it lies at 3.40282357E+38, where rounding leaves the range.
   const std::pair<const char*, float> cases[] = {
-      {"1e99", inf}, {"-1e99", -inf}, {"1e39", inf}, {"3e38", 3e38f}, {"12.5", 12.5f}, {"", 0.0f},
+      {"1e99", inf},   {"-1e99", -inf},         {"1e39", inf},           {"3e38", 3e38f},
+      {"12.5", 12.5f}, {"", 0.0f},              {"3.4028235e38", largest}, {"-3.4028235e38", -largest},
+      {"3.4028236e38", inf}, {"-3.4028236e38", -inf},
   };
   for (auto [text, value] : cases) EXPECT_EQ(single_value(text), value) << text;
+}
+
+TEST(NumberForm, ADoubleThatRoundsToTheLargestSingleIsWrittenAsThatSingle) {
+  const double half_unit_above = 0x1.ffffffp127;  // 2^128 - 2^103
+  EXPECT_EQ(number_text(3.4028235e38), " 3.402823E+38");
+  EXPECT_EQ(number_text(-3.4028235e38), "-3.402823E+38");
+  EXPECT_EQ(number_text(std::nextafter(half_unit_above, 0.0)), " 3.402823E+38");
+  EXPECT_EQ(number_text(half_unit_above), " INF");
+  EXPECT_EQ(number_text(-half_unit_above), "-INF");
 }
 
 TEST(RoundPlaces, RoundsHalfUp) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "support/program_dir.h"
 #include "system_design/acoustics.h"
@@ -261,6 +262,28 @@ TEST(DisplacementPower, VentedBox) {
     const GraphPoint p = power_point(vented_power_at(d, hz), 100);
     EXPECT_FLOAT_EQ(p.stored, 100) << hz;
     EXPECT_EQ(p.y, 67) << hz;
+  }
+}
+
+TEST(DisplacementPower, ConeStandingStillAtTheTuningOfALosslessBoxAllowsUnboundedPower) {
+  // Fs = Fb = 40 Hz with QL 100000: at 40 Hz (index 40) the numerator N is 0
+  // in single precision, so no power moves the cone; the plot caps it at Pe.
+  VentedBox lossless{40, 0.4f, 100, 50, 40, 100000, {}};
+  constexpr int at_40_hz = 40;
+  ASSERT_EQ(frequency_table()[at_40_hz], 40.0f);
+  for (const BoostFilter& filter : {BoostFilter{}, boost_filter(25, 2)}) {
+    lossless.filter = filter;
+    const VentedPowerDesign d = vented_power_design(lossless, 0.45f, 200);
+    const GridValues watts = vented_powers(d);
+    EXPECT_EQ(watts[at_40_hz], std::numeric_limits<float>::infinity()) << filter.fp;
+    const GraphPoint p = power_point(watts[at_40_hz], 100);
+    EXPECT_FLOAT_EQ(p.stored, 100);
+    EXPECT_EQ(p.y, 67);
+    for (int i = 0; i < grid_points; ++i) {
+      if (i != at_40_hz) {
+        EXPECT_TRUE(std::isfinite(watts[i])) << i;
+      }
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "design_fixture.h"
 #include "shared/graph_image.h"
+#include "system_design/acoustics.h"
 
 namespace vela {
 namespace {
@@ -226,6 +227,28 @@ TEST_F(Dialogue, ReadoutMovesWhileAQuestionWaits) {
   run(q);
   EXPECT_TRUE(shows(q, r3));
   EXPECT_EQ(q.text(22, 9, 4), " 137");  // index 76
+}
+
+TEST_F(Dialogue, PowerAtTheTuningOfALosslessBoxIsCappedAndThePlotGoesOn) {
+  // Fs = Fb = 40 Hz, QL 100000: the cone stands still at 40 Hz, where any
+  // power is allowed; the curve goes on to its end and shows Pe there.
+  const std::string lossless = "2\r1\rE\r40\r.4\r100\r50\r40\r100000\rN\rN\rY\r.45\r200\r100\r";
+  p.type(lossless);
+  for (int i = 0; i < 2; ++i) p.key(key::f3);
+  for (int i = 0; i < 7; ++i) p.key(key::f1);  // from index 67 to 40
+  run();
+  EXPECT_TRUE(prompt_is(d6));
+  EXPECT_EQ(p.text(24, 9, 4), " 40 ");
+  EXPECT_EQ(p.text(25, 9, 5), " 100 ");
+  EXPECT_EQ(p.graphics().point(x_table()[40], 67), 1);  // drawn on the 100 W row
+
+  HeadlessPlatform last(dir.path());  // the curve went on to its end: index 133
+  last.type(lossless);
+  for (int i = 0; i < 6; ++i) last.key(key::f4);
+  for (int i = 0; i < 6; ++i) last.key(key::f2);
+  run(last);
+  EXPECT_EQ(last.text(24, 9, 5), " 985 ");
+  EXPECT_EQ(last.text(25, 9, 5), " 100 ");
 }
 
 }  // namespace

@@ -149,6 +149,24 @@ TEST_F(Entry, PromptsCarryTheSuggestions) {
   EXPECT_TRUE(shows(*sealed_vb, "Enter Box Volume, Vb (L)   VBU=14.9  VBF=9.5"));
 }
 
+TEST_F(Entry, APromptTooLongForItsBoxIsCutAndLeavesNothingBehind) {
+  // Qts 1000 and Vas 100000 make the volume suggestions
+  // "VB4=1.588658E+16  VB6=4.100001E+11": 61 characters of prompt, where the
+  // box holds 58 (columns 22 to 79; column 80 holds its right edge).
+  const std::string at_vb = "2\r1\rE\r30\r1000\r100000\r";
+  auto long_prompt = after(at_vb);
+  EXPECT_EQ(long_prompt->text(23, 22, 58), "Enter Box Volume, Vb (L)   VB4=1.588658E+16  VB6=4.100001E");
+  const GraphicsScreen& g = long_prompt->graphics();
+  for (int y = 173; y <= 186; ++y) EXPECT_EQ(g.point(639, y), 1) << "right edge, y " << y;
+  for (int x = 160; x <= 639; ++x) EXPECT_EQ(g.point(x, 187), 1) << "bottom line, x " << x;
+  for (int y = 184; y <= 191; ++y)  // nothing wrapped onto row 24 of the panel
+    for (int x = 0; x < 160; ++x) EXPECT_EQ(g.point(x, y), 0) << x << "," << y;
+
+  // Back to Vas: its shorter prompt leaves none of the long one behind.
+  auto back = after(at_vb + "^");
+  EXPECT_EQ(back->text(23, 22, 58), std::string(vas_prompt) + std::string(58 - vas_prompt.size(), ' '));
+}
+
 TEST_F(Entry, SealedBoxFillingAndItsQtcFc) {
   const std::string box = "1\r1\rE\r30\r.4\r100\r50\r";
   auto asked = after(box + "x\r");

@@ -15,10 +15,12 @@ class DesignMenus : public test::DesignTest, public ::testing::Test {
   void expect_error_screen(int col, const std::string& code_line) { expect_error_screen(p, col, code_line); }
   static void expect_error_screen(const HeadlessPlatform& p, int col, const std::string& code_line,
                                   const std::string& last_line = std::string(11, ' ') +
-                                      "Press ENTER or ESCAPE key to return to SYSTEM DESIGN MENU") {
+                                      "Press ENTER or ESCAPE key to return to SYSTEM DESIGN MENU",
+                                  const std::string& escape_text = "ESCAPE: System Design") {
     EXPECT_FALSE(p.graphics_mode());
     EXPECT_EQ(p.text(1, 1, 21), "ONLINE: Error Control");
-    EXPECT_EQ(p.text(1, 60, 21), "ESCAPE: System Design");
+    EXPECT_EQ(p.text(1, 81 - static_cast<int>(escape_text.size()), static_cast<int>(escape_text.size())),
+              escape_text);
     EXPECT_EQ(p.row_trimmed(9), std::string(static_cast<std::size_t>(col - 1), ' ') + code_line);
     EXPECT_EQ(p.row_trimmed(16), last_line);
   }
@@ -110,12 +112,14 @@ TEST_F(DesignMenus, MissingDesignRecordIsReportedOnceAndLeavingStillReachesTheMa
   EXPECT_EQ(typing.text(4, 1, 20), unspecified_brand);
   EXPECT_EQ(typing.text(8, 9, 9), "_        ");  // no value to offer
 
-  // Leaving cannot store the driver: the error screen says so, then the
-  // main menu follows all the same.
+  // Leaving cannot store the driver: the error screen says so and that its
+  // keys lead to the main menu, which follows all the same.
   HeadlessPlatform leaving(dir.path());
   leaving.type("\r3\r");
   EXPECT_EQ(run(leaving).handed_over_to, "");
-  expect_error_screen(leaving, 24, "ERROR CODE: 53.    File not found");
+  expect_error_screen(leaving, 24, "ERROR CODE: 53.    File not found",
+                      std::string(15, ' ') + "Press ENTER or ESCAPE key to return to MAIN MENU",
+                      "ESCAPE: Main Menu");
   HeadlessPlatform left(dir.path());
   left.type("\r3\r\r");
   EXPECT_EQ(run(left).handed_over_to, "VELA-2");
