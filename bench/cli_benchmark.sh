@@ -5,7 +5,9 @@
 #    brands, so that every brand's model file changes), each beside the
 #    durable floor in the same round: bench/durable_copy writing the files
 #    that import writes (its new model files and directory, or its changed
-#    model files) into an empty folder, syncing them all, then the folder.
+#    model files) into an empty folder, each file's data sent to the disk as
+#    it is written, syncing them all, then the folder (the names it copies
+#    are on its command line before it is timed).
 #    The rounds alternate which of the two runs first;
 #  - export of 100,000 models to a CSV file, beside cat of the disk's files
 #    into one file;
@@ -82,7 +84,7 @@ for ((i = 0; i < rounds; i++)); do
   for c in $cases; do
     IFS=: read -r name csv start <<<"$c"
     import="'$vela' drivers import '$work/$csv.csv' --location '$work/$i/$name' >/dev/null"
-    floor="'$durable_copy' '$work/result_$name' '$work/$i/floor_$name' \$(cat '$work/names_$name')"
+    floor="'$durable_copy' '$work/result_$name' '$work/$i/floor_$name' $(tr '\n' ' ' <"$work/names_$name")"
     if (( i % 2 == 0 )); then
       time_us "$import" >>"$work/$name.us"
       time_us "$floor" >>"$work/floor_$name.us"

@@ -1,12 +1,14 @@
 // The least a durable import must do, for the import benchmark to compare
-// with: writes the files an import writes (copies of the files of a folder)
-// into another folder, then syncs them all (8 at a time, as many as the
-// import's helper threads), then the folder. No reading of rows, no checks,
-// no temporary names, no renames.
+// with: writes the files an import writes (copies of the files of a folder,
+// each read whole at once) into another folder, each file's data sent to
+// the disk as soon as it is written, then syncs them all (8 at a time, as
+// many as the import's helper threads), then the folder. No reading of
+// rows, no checks, no temporary names, no renames.
 // Usage: durable_copy FROM_DIR TO_DIR [NAME...]   (every file of FROM_DIR
 // when no names are given)
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,9 +22,13 @@ namespace {
 std::string read_file(const std::string& path) {
   std::string bytes;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return bytes;
-  char buffer[65536];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+  struct stat st{};
+  if (fd < 0 || ::fstat(fd, &st) != 0) return bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  for (ssize_t n; done < bytes.size() && (n = ::read(fd, bytes.data() + done, bytes.size() - done)) > 0;)
+    done += static_cast<std::size_t>(n);
+  bytes.resize(done);
   ::close(fd);
   return bytes;
 }
@@ -50,6 +56,8 @@ int main(int argc, char** argv) {
     int fd = ::open((to + "/" + names[i]).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0 || ::write(fd, contents[i].data(), contents[i].size()) != static_cast<ssize_t>(contents[i].size()))
       failed = true;
+    else
+      ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     fds.push_back(fd);
   }
   std::atomic<std::size_t> next{0};

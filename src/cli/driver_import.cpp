@@ -1,6 +1,8 @@
 #include "cli/driver_import.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "domain/error_message.h"
 #include "platform/cp437.h"
@@ -11,32 +13,37 @@ namespace vela::cli {
 namespace dd = driver_disk;
 
 DiskImport::DiskImport(dd::DriverDisk& disk, bool replace)
-    : disk_(disk), model_files_(disk.files(), disk.folder()), replace_(replace) {
+    : disk_(disk), replace_(replace), model_files_(disk.files(), disk.folder()) {
   for (const dd::BrandEntry& e : disk_.read_brands()) {
-    if (by_name_.count(e.brand_name)) continue;  // a damaged directory's second entry of a name
-    by_name_[e.brand_name] = brands_.size();
-    brands_.emplace_back().entry = e;
+    if (on_disk_.count(e.brand_name)) continue;  // a damaged directory's second entry of a name
+    Brand& b = brands_.emplace_back();
+    b.entry = e;
+    on_disk_.emplace(e.brand_name, &b);
   }
-}
-
-DiskImport::Number DiskImport::number_of(std::string_view stored) {
-  Number number;
-  number.fill(' ');
-  std::copy_n(stored.begin(), std::min(stored.size(), number.size()), number.begin());
-  return number;
+  // Each brand of the disk that takes models keeps its model file open,
+  // and the store locks it too.
+  reserve_open_files(2 * brands_.size() + 64);
 }
 
 void DiskImport::start_model_file(Brand& b) {
   if (b.model_file_started || (b.added.empty() && b.replacing.empty())) return;
+  // The bytes are put together by the helper that writes them, from copies
+  // of the models taken so far (which share their bytes).
   if (b.is_new) {
     b.model_file_started = true;
-    b.model_file = model_files_.write(dd::encode_model_file(b.added));
+    b.model_file = model_files_.write_made([added = b.added] { return dd::encode_model_file(added); });
   } else if (b.chosen) {
     // Used by the store only while the file holds exactly these bytes.
     b.model_file_started = true;
-    dd::StoreOutcome ignored;
-    dd::BrandAdditions now{*b.chosen, b.added, b.replacing, {}, {}};
-    b.model_file = model_files_.write(dd::with_models(b.checked_bytes, now, ignored), b.chosen->permissions());
+    b.model_file = model_files_.write_made(
+        [checked = b.checked_bytes, added = b.added, replacing = b.replacing, name = b.chosen->brand_name()] {
+          std::string bytes;
+          bytes.reserve(checked->size() + added.size_bytes());
+          bytes = *checked;
+          dd::StoreOutcome ignored;
+          return dd::with_models(std::move(bytes), name, added, replacing, ignored);
+        },
+        b.chosen->permissions());
   }
 }
 
@@ -45,27 +52,23 @@ namespace {
 constexpr int load_tries = 3;
 }  // namespace
 
-DiskImport::Brand& DiskImport::brand_for(const std::string& name20) {
-  if (last_brand_ < brands_.size() && brands_[last_brand_].entry.brand_name == name20) return brands_[last_brand_];
+DiskImport::Brand& DiskImport::brand_for(std::string_view name20) {
+  if (last_brand_ && last_brand_->entry.brand_name == name20) return *last_brand_;
   // The rows of the last brand have ended, for now at least.
-  if (last_brand_ < brands_.size()) start_model_file(brands_[last_brand_]);
-  auto it = by_name_.find(name20);
-  if (it != by_name_.end()) {
-    last_brand_ = it->second;
-    return brands_[it->second];
-  }
-  last_brand_ = brands_.size();
-  by_name_[name20] = brands_.size();
+  if (last_brand_) start_model_file(*last_brand_);
+  for (const ByName* names : {&on_disk_, &created_})
+    if (auto it = names->find(name20); it != names->end()) return *(last_brand_ = it->second);
   Brand& b = brands_.emplace_back();
   b.entry.brand_name = name20;
   b.is_new = true;
   b.loaded = true;
-  return b;
+  created_.emplace(std::string(name20), &b);
+  return *(last_brand_ = &b);
 }
 
-void DiskImport::load(Brand& b) {
-  if (b.loaded) return;
-  b.loaded = true;
+bool DiskImport::read_brand(Brand& b) {
+  int expected = Brand::not_read;
+  if (!b.reading.compare_exchange_strong(expected, Brand::being_read)) return expected == Brand::read;
   try {
     // The file read must be the one held: read again should another copy
     // replace it in between.
@@ -74,48 +77,87 @@ void DiskImport::load(Brand& b) {
       if (!chosen) break;
       dd::ModelFile models(disk_, b.entry.file_name(), true);
       if (models.identity() != chosen->identity()) continue;
-      for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(number_of(models.stored_number(k)), k);
-      b.checked_bytes = models.bytes();
+      b.disk_models = dd::NumberIndex(static_cast<std::size_t>(models.count()));
+      for (long k = 1; k <= models.count(); ++k) b.disk_models.emplace(models.stored_number(k), k);
+      b.checked_bytes = std::make_shared<const std::string>(models.take_bytes());
       b.chosen = std::move(chosen);
     }
-    // Gone since the import started: nothing is stored (see write).
-    if (!b.chosen) gone_brand_ = csv_text(b.entry.brand_name);
   } catch (const Error& e) {
     b.load_error = "brand " + csv_text(b.entry.brand_name) + ": its model file " + b.entry.file_name() + ": " +
                    std::string(error_message(e.code()));
+  } catch (...) {
+    b.failure = std::current_exception();
   }
+  b.reading.store(Brand::read, std::memory_order_release);
+  b.reading.notify_all();
+  return true;
+}
+
+void DiskImport::read_ahead(std::string_view brand20) {
+  if (auto it = on_disk_.find(brand20); it != on_disk_.end()) read_brand(*it->second);
+}
+
+void DiskImport::load(Brand& b) {
+  if (b.loaded) return;
+  b.loaded = true;
+  if (!read_brand(b))
+    for (int now; (now = b.reading.load(std::memory_order_acquire)) != Brand::read;) b.reading.wait(now);
+  if (b.failure) std::rethrow_exception(b.failure);
+  // Gone since the import started: nothing is stored (see write).
+  if (!b.chosen && b.load_error.empty()) gone_brand_ = csv_text(b.entry.brand_name);
 }
 
 std::string DiskImport::offer(const ImportedModel& m) {
-  Brand& b = brand_for(m.brand_name);
+  const std::string record = dd::encode_model(m.record);
+  return offer(StoredModel{m.brand_name, record, m.long_model, {}});
+}
+
+std::string DiskImport::offer(const StoredModel& m) {
+  Brand& b = brand_for(m.brand);
   load(b);
   if (!b.load_error.empty()) return b.load_error;
-  const Number number = number_of(m.record.model_number);
-  auto already = [&] {
-    return "model " + csv_text(m.record.model_number) + " already in brand " + csv_text(b.entry.brand_name);
-  };
+  const std::string_view number = m.record.substr(0, dd::name_width);
+  auto already = [&] { return "model " + csv_text(number) + " already in brand " + csv_text(b.entry.brand_name); };
   // A name cut to fit is not taken for another model's.
-  if (!m.long_model.empty() && (b.new_models.count(number) || b.disk_models.count(number)))
+  if (!m.long_model.empty() && (b.new_models.contains(number) || b.disk_models.contains(number)))
     return "model " + cp437::to_utf8(m.long_model) + " cut to " + std::to_string(dd::name_width) +
-           " characters is " + csv_text(m.record.model_number) + ", which brand " + csv_text(b.entry.brand_name) +
+           " characters is " + csv_text(number) + ", which brand " + csv_text(b.entry.brand_name) +
            " already holds";
-  if (auto it = b.new_models.find(number); it != b.new_models.end()) {
+  if (const long i = b.new_models.find(number); i >= 0) {
     if (!replace_) return already() + " (earlier in this import)";
-    b.added.replace(it->second, m.record);
-    b.model_file.reset();
-  } else if (auto on_disk = b.disk_models.find(number); on_disk != b.disk_models.end()) {
+    b.added.replace(static_cast<std::size_t>(i), m.record, m.block);
+  } else if (b.disk_models.contains(number)) {
     if (!replace_) return already() + " (use --replace to replace it)";
-    auto [at, added] = b.replaced_at.emplace(on_disk->second, b.replacing.count());
-    if (added) b.replacing.append(m.record);
-    else b.replacing.replace(at->second, m.record);
-    b.model_file.reset();
+    auto [at, added] = b.replaced.emplace(number, static_cast<long>(b.replacing.count()));
+    if (added) b.replacing.append(m.record, m.block);
+    else b.replacing.replace(static_cast<std::size_t>(at), m.record, m.block);
   } else {
-    b.new_models.emplace(number, b.added.count());
-    b.added.append(m.record);
-    b.model_file.reset();
+    b.new_models.emplace(number, static_cast<long>(b.added.count()));
+    b.added.append(m.record, m.block);
   }
+  b.model_file.reset();
   ++taken_;
   return {};
+}
+
+void DiskImport::let_go_of_replaced_files() {
+  // The last close of a file that was replaced frees its blocks, which
+  // takes the file system a while for each: a few at once.
+  std::vector<dd::ChosenBrand> held;
+  for (Brand& b : brands_)
+    if (b.chosen) {
+      held.push_back(std::move(*b.chosen));
+      b.chosen.reset();
+    }
+  std::atomic<std::size_t> next{0};
+  auto close_some = [&] {
+    for (std::size_t i; (i = next++) < held.size();) {
+      const dd::ChosenBrand closing = std::move(held[i]);
+    }
+  };
+  std::vector<std::jthread> others;
+  for (std::size_t t = 1; t < std::min<std::size_t>(8, held.size()); ++t) others.emplace_back(close_some);
+  close_some();
 }
 
 ImportCounts DiskImport::write() {
@@ -132,7 +174,7 @@ ImportCounts DiskImport::write() {
       continue;
     }
     if (b.added.empty() && b.replacing.empty()) continue;
-    existing.push_back({*b.chosen, std::move(b.added), std::move(b.replacing), b.model_file, std::move(b.checked_bytes)});
+    existing.push_back({*b.chosen, std::move(b.added), std::move(b.replacing), b.model_file, b.checked_bytes});
   }
   if (existing.empty() && new_brands.empty()) return counts;
   dd::StoreOutcome out = disk_.store(existing, new_brands, model_files_);
@@ -140,6 +182,8 @@ ImportCounts DiskImport::write() {
     counts.gone_brand = csv_text(*out.gone_brand);
     return counts;
   }
+  existing.clear();
+  let_go_of_replaced_files();
   counts.added = out.added;
   counts.replaced = out.replaced;
   counts.brands_created = out.brands_created;

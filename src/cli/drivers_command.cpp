@@ -225,10 +225,10 @@ std::vector<std::string> import_files(const Context& c, const std::vector<std::s
   return files;
 }
 
-std::string read_input(const Context& c, const std::string& name) {
-  if (name == "-") return read_standard_input(c.in);
+path_files::Bytes read_input(const Context& c, const std::string& name) {
+  if (name == "-") return path_files::Bytes(read_standard_input(c.in));
   try {
-    return path_files::read(name, import_file_limit);
+    return path_files::read_large(name, import_file_limit);
   } catch (const Error& e) {
     if (e.code() == code::out_of_memory) file_failure(name + ": " + too_large);
     file_failure(error_text(name, e));
@@ -255,7 +255,7 @@ int import_models(const Context& c, const ParsedOptions& o) {
   const std::vector<std::string> files = import_files(c, o.operands, refused);
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string& name = files[i];
-    std::string text;
+    path_files::Bytes text;
     try {
       text = read_input(c, name);
     } catch (const Failure& f) {
@@ -263,7 +263,7 @@ int import_models(const Context& c, const ParsedOptions& o) {
       ++refused;
       continue;
     }
-    refused += is_wdr(name) ? reading.read_wdr(name, text) : reading.read_csv(name, text);
+    refused += is_wdr(name) ? reading.read_wdr(name, text.view()) : reading.read_csv(name, text.view());
     show_progress(c, i + 1, files.size());
   }
   ImportCounts counts;

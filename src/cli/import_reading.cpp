@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "cli/csv.h"
+#include "cli/csv_models.h"
 #include "cli/imported_text.h"
 #include "cli/messages.h"
 #include "platform/cp437.h"
@@ -15,19 +16,23 @@ namespace dd = driver_disk;
 ImportReading::ImportReading(const Context& c, DiskImport& import, const ImportSettings& settings)
     : c_(c), import_(import), brand_(settings.brand), columns_(settings.notes), wdr_notes_(settings.notes) {}
 
-std::string ImportReading::offer(const std::string& where, const ImportedModel& model) {
-  auto cut = model.long_brand.empty() ? cut_brands_.end() : cut_brands_.find(model.brand_name);
-  if (cut != cut_brands_.end() && cut->second != model.long_brand)
-    return "brand " + cp437::to_utf8(model.long_brand) + " cut to " + std::to_string(dd::name_width) +
-           " characters is " + csv_text(model.brand_name) + ", as is brand " + cp437::to_utf8(cut->second) +
+std::string ImportReading::offer(const Where& where, const StoredModel& model, std::string_view long_brand,
+                                 std::span<const std::string> notes) {
+  auto cut = long_brand.empty() ? cut_brands_.end() : cut_brands_.find(model.brand);
+  if (cut != cut_brands_.end() && cut->second != long_brand)
+    return "brand " + cp437::to_utf8(long_brand) + " cut to " + std::to_string(dd::name_width) +
+           " characters is " + csv_text(model.brand) + ", as is brand " + cp437::to_utf8(cut->second) +
            " of this import";
   if (std::string why = import_.offer(model); !why.empty()) return why;
-  if (!model.long_brand.empty() && cut == cut_brands_.end()) {
-    cut_brands_.emplace(model.brand_name, model.long_brand);
-    c_.report(where + ": brand " + cp437::to_utf8(model.long_brand) + " cut to " + std::to_string(dd::name_width) +
-              " characters: " + csv_text(model.brand_name));
+  if (!long_brand.empty() && cut == cut_brands_.end()) {
+    cut_brands_.emplace(model.brand, long_brand);
+    c_.report(where.text() + ": brand " + cp437::to_utf8(long_brand) + " cut to " + std::to_string(dd::name_width) +
+              " characters: " + csv_text(model.brand));
   }
-  for (const std::string& note : model.notes) c_.report(where + ": " + note);
+  if (!notes.empty()) {
+    const std::string at = where.text();
+    for (const std::string& note : notes) c_.report(at + ": " + note);
+  }
   return {};
 }
 
@@ -47,14 +52,14 @@ long ImportReading::read_csv(const std::string& name, std::string_view text) {
     return 1;
   }
   long refused = 0;
-  ImportedModel model;
-  while (reader.next(row)) {
-    if (row.error.empty() && row.fields.size() == 1 && row.fields[0].empty()) continue;  // a blank line
-    const std::string at = where + ":" + std::to_string(row.line);
-    std::string why = row.error.empty() ? read_csv_model(layout, row.fields, model) : row.error;
-    if (why.empty()) why = offer(at, model);
+  CsvModels rows(text, reader.position(), reader.line(), layout,
+                 [this](std::string_view brand) { import_.read_ahead(brand); });
+  CsvModel m;
+  while (rows.next(m)) {
+    std::string why(m.why);
+    if (why.empty()) why = offer({where, m.line}, m.model, m.long_brand, m.notes);
     if (!why.empty()) {
-      c_.report(at + ": " + why);
+      c_.report(where + ":" + std::to_string(m.line) + ": " + why);
       ++refused;
     }
   }
@@ -70,7 +75,10 @@ long ImportReading::read_wdr(const std::string& name, std::string_view text) {
   const std::string stem = std::filesystem::path(name).stem().string();
   WdrReading r = cli::read_wdr(text, {.notes = &wdr_notes_, .brand = brand_, .file_stem = stem});
   std::string why = r.error;
-  if (why.empty()) why = offer(name, r.model);
+  if (why.empty()) {
+    const std::string record = dd::encode_model(r.model.record);
+    why = offer({name, 0}, {r.model.brand_name, record, r.model.long_model, {}}, r.model.long_brand, r.model.notes);
+  }
   if (why.empty()) {
     for (const std::string& key : r.not_kept) {
       auto it = std::find_if(not_kept_.begin(), not_kept_.end(), [&](const NotKept& k) { return same_name(k.key, key); });

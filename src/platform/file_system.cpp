@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -23,6 +24,19 @@
 
 namespace vela {
 namespace fs = std::filesystem;
+
+void reserve_open_files(std::size_t count) {
+  struct rlimit limit{};
+  if (count == 0 || ::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const std::size_t most = std::min<std::size_t>(static_cast<std::size_t>(limit.rlim_cur), std::size_t{1} << 20);
+  const int highest = static_cast<int>(std::min(count, most)) - 1;
+  int any = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (any < 0) return;
+  // A descriptor at the highest place grows the table that far.
+  int high = ::fcntl(any, F_DUPFD_CLOEXEC, highest);
+  ::close(any);
+  if (high >= 0) ::close(high);
+}
 
 int code_for_errno(int err) {
   switch (err) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -21,9 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each file's sync waits for a commit of the file system's journal and a
-// cache flush of the device; a few at once share them, where one after
-// another each waits for its own.
+// Files are written by a few helpers at once. Each file's sync waits for
+// the device (and on some file systems writes the folder again, which every
+// new name changes): the files are put on the disk together once they are
+// all written, a few at once so that they share the device's cache
+// flushes, their data already on its way since each was written.
 constexpr std::size_t helpers_at_most = 8;
 
 constexpr std::string_view temporary_prefix = ".NEW.";
@@ -124,11 +127,23 @@ void NewFileWriter::make_holder() {
 }
 
 NewFileWriter::Ticket NewFileWriter::write(std::string bytes, std::optional<unsigned> mode) {
-  std::lock_guard lock(mutex_);
-  if (holder_fd_ < 0) make_holder();
-  Job& job = jobs_.emplace_back();
+  Job job;
   job.bytes = std::move(bytes);
   job.mode = mode ? *mode : static_cast<unsigned>(host::new_file_mode());
+  return add(std::move(job));
+}
+
+NewFileWriter::Ticket NewFileWriter::write_made(std::function<std::string()> make, std::optional<unsigned> mode) {
+  Job job;
+  job.make = std::move(make);
+  job.mode = mode ? *mode : static_cast<unsigned>(host::new_file_mode());
+  return add(std::move(job));
+}
+
+NewFileWriter::Ticket NewFileWriter::add(Job job) {
+  std::lock_guard lock(mutex_);
+  if (holder_fd_ < 0) make_holder();
+  jobs_.push_back(std::move(job));
   if (helpers_.size() < helpers_at_most && helpers_.size() < jobs_.size() - next_job_)
     helpers_.emplace_back([this] { help(); });
   work_.notify_one();
@@ -155,6 +170,11 @@ void NewFileWriter::run(Job& job, Ticket ticket) {
   const fs::path temporary = holder_.string() + "." + std::to_string(ticket);
   int fd = -1;
   try {
+    if (job.make) {
+      job.bytes = job.make();
+      // What it read is no longer needed from here.
+      job.make = nullptr;
+    }
     fs_.check_fault(FileOp::open_for_writing, folder_);
     {
       // Creations in one folder wait for each other in the kernel, spinning
@@ -167,8 +187,18 @@ void NewFileWriter::run(Job& job, Ticket ticket) {
     int err = ::fchmod(fd, static_cast<mode_t>(job.mode)) != 0 ? errno : 0;
     if (!err) err = fs_.injected_fault(FileOp::write, temporary);
     if (!err) err = host::write_fully(fd, job.bytes.data(), job.bytes.size());
-    // The data and the size are what a new file needs on the disk.
-    if (!err && ::fdatasync(fd) != 0) err = errno;
+    if (err) {
+      ::close(fd);
+      fd = -1;
+      ::unlink(temporary.c_str());
+      host::fail_errno(err, folder_);
+    }
+    // Its data goes to the disk from now on; sync_all waits for it, on the
+    // file opened again (the files an import writes are many).
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    struct stat st{};
+    err = ::fstat(fd, &st) != 0 ? errno : 0;
+    job.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     if (::close(fd) != 0 && !err) err = errno;
     fd = -1;
     if (err) {
@@ -183,6 +213,7 @@ void NewFileWriter::run(Job& job, Ticket ticket) {
     }
     job.failure = std::current_exception();
   }
+  job.make = nullptr;
   std::string().swap(job.bytes);
 }
 
@@ -203,6 +234,35 @@ void NewFileWriter::rename_into(const Placement& p) {
   jobs_[p.file].placed = true;
 }
 
+void NewFileWriter::sync_all(const std::vector<Placement>& files) {
+  // The data and the size are what a new file needs on the disk.
+  std::atomic<std::size_t> next{0};
+  std::vector<int> errors(files.size(), 0);
+  auto sync_some = [&] {
+    for (std::size_t i; (i = next++) < files.size();) {
+      const Job& job = jobs_[files[i].file];
+      // The file written, as long as its name still holds it.
+      int fd = ::open(job.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+      struct stat st{};
+      if (fd < 0 || ::fstat(fd, &st) != 0 ||
+          FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != job.identity) {
+        errors[i] = fd < 0 ? errno : ESTALE;
+        if (fd >= 0) ::close(fd);
+        continue;
+      }
+      if (::fdatasync(fd) != 0) errors[i] = errno;
+      if (::close(fd) != 0 && !errors[i]) errors[i] = errno;
+    }
+  };
+  {
+    std::vector<std::jthread> others;
+    for (std::size_t t = 1; t < std::min(helpers_at_most, files.size()); ++t) others.emplace_back(sync_some);
+    sync_some();
+  }
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (errors[i]) host::fail_errno(errors[i], folder_);
+}
+
 void NewFileWriter::put_in_place(const std::vector<Placement>& fresh, const std::vector<Placement>& in_use) {
   std::vector<Placement> all(fresh);
   all.insert(all.end(), in_use.begin(), in_use.end());
@@ -212,6 +272,7 @@ void NewFileWriter::put_in_place(const std::vector<Placement>& fresh, const std:
     struct stat st{};
     host::existing_regular(p.target, st);
   }
+  sync_all(all);
   if (in_use.size() > 1) {
     std::string journal(journal_first_line);
     for (const Placement& p : all)

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -36,6 +39,53 @@ std::string read(const std::filesystem::path& path, std::size_t limit) {
   ::close(fd);
   bytes.resize(done);
   return bytes;
+}
+
+Bytes read_large(const std::filesystem::path& path, std::size_t limit) {
+  int fd = host::open_regular(path, O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || static_cast<std::uintmax_t>(st.st_size) > limit) {
+    ::close(fd);
+    throw Error(code::out_of_memory, path.string());
+  }
+  Bytes out;
+  const std::size_t size = static_cast<std::size_t>(st.st_size);
+  out.read_.reset(new char[std::max<std::size_t>(size, 1)]);
+  // A piece of a few megabytes each, by as many threads as there are pieces
+  // (a few at most).
+  constexpr std::size_t piece_bytes = std::size_t{2} << 20;
+  constexpr std::size_t readers_at_most = 6;
+  const std::size_t readers = std::clamp<std::size_t>(size / piece_bytes, 1, readers_at_most);
+  const std::size_t piece = (size + readers - 1) / readers;
+  std::vector<int> errors(readers, 0);
+  std::vector<std::size_t> ends(readers, 0);  // where each piece's reading ended
+  auto read_piece = [&](std::size_t r) {
+    std::size_t at = r * piece;
+    const std::size_t end = std::min(size, at + piece);
+    while (at < end) {
+      ssize_t n = ::pread(fd, out.read_.get() + at, end - at, static_cast<off_t>(at));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        errors[r] = errno;
+        break;
+      }
+      if (n == 0) break;  // the file is shorter now
+      at += static_cast<std::size_t>(n);
+    }
+    ends[r] = at;
+  };
+  {
+    std::vector<std::jthread> others;
+    for (std::size_t r = 1; r < readers; ++r) others.emplace_back(read_piece, r);
+    read_piece(0);
+  }
+  ::close(fd);
+  for (int err : errors)
+    if (err) host::fail_errno(err, path);
+  // Up to where the file was read without a gap.
+  out.size_ = 0;
+  for (std::size_t r = 0; r < readers && out.size_ == r * piece; ++r) out.size_ = ends[r];
+  return out;
 }
 
 void replace(const std::filesystem::path& path, std::string_view bytes) {

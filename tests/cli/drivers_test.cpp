@@ -286,6 +286,28 @@ TEST_F(Drivers, ANewBrandWhoseRowsComeBackIsWrittenWhole) {
   EXPECT_EQ(names, (std::vector<std::string>{"BRAND.DAT", "FILE1", "FILE10", "FILE8", "FILE9"}));
 }
 
+TEST_F(Drivers, ABrandOfTheDiskWhoseRowsComeBackKeepsThemAll) {
+  make_disk({{"Halvard Acoustics", {{"HA-8W", {{Field::fs, 32}}, ""}, {"HA-10", {{Field::fs, 25}}, ""}}},
+             {"Orren", {{"OR-1", {{Field::fs, 40}}, ""}}}});
+  // HALVARD ACOUSTICS's new file is under way when ORREN's rows start; its
+  // later rows, one of them replacing a model its earlier ones replaced,
+  // and one replacing a model of the disk, must still reach the disk.
+  VelaRun r = import_text(
+      "brand,model,fs\nhalvard acoustics,ha-12,1\nhalvard acoustics,ha-8w,2\norren,or-2,3\n"
+      "halvard acoustics,ha-14,4\nhalvard acoustics,ha-8w,5\nhalvard acoustics,ha-10,6\n",
+      {"--replace"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "added 3, replaced 2, brands created 0, refused 0\n");
+  dd::DriverDisk d = disk();
+  dd::ModelFile halvard(d, "FILE1");
+  std::vector<std::pair<std::string, float>> models;
+  for (long k = 1; k <= halvard.count(); ++k)
+    models.emplace_back(dd::trim_right(halvard.model_number(k)), halvard.value(k, Field::fs));
+  EXPECT_EQ(models,
+            (std::vector<std::pair<std::string, float>>{{"HA-8W", 5}, {"HA-10", 6}, {"HA-12", 1}, {"HA-14", 4}}));
+  EXPECT_EQ(dd::ModelFile(d, "FILE2").count(), 2);
+}
+
 TEST_F(Drivers, AnImportFailingAtTheNamingLeavesNoNewFile) {
   make_small_disk();
   dir.write("outside", "not a model file");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "domain/driver_disk.h"
+#include "domain/number_index.h"
 
 namespace vela::driver_disk {
 namespace {
@@ -111,6 +113,59 @@ TEST(ModelRecordBytes, HeaderRecord) {
   EXPECT_EQ(h.substr(24, 64), std::string(64, '\0'));
   EXPECT_EQ(h.substr(88), std::string(66, ' '));
   EXPECT_EQ(encode_model_header(0).substr(20, 4), std::string(4, '\0'));
+}
+
+ModelRecord numbered(int i) {
+  ModelRecord r;
+  r.model_number = fill("M" + std::to_string(i), name_width);
+  r.value(Field::fs) = static_cast<float>(i);
+  return r;
+}
+
+TEST(StoredModelsBytes, ACopyKeepsItsRecordsWhileTheModelsItCameFromChange) {
+  StoredModels models;
+  models.append(numbered(0));                // encoded in
+  models.append(encode_model(numbered(1)));  // copied in
+  auto block = std::make_shared<std::string>(encode_model(numbered(2)));
+  models.append(*block, block);  // kept where it stands
+  const std::string* kept_at = block.get();
+  block.reset();
+  for (int i = 3; i < 700; ++i) models.append(numbered(i));  // over several blocks of its own
+  StoredModels copy = models;
+  models.replace(0, numbered(1000));
+  models.replace(2, encode_model(numbered(1002)));
+  for (int i = 700; i < 1500; ++i) models.append(numbered(i));
+  copy.append(numbered(2000));  // its own, not over the other's
+
+  ASSERT_EQ(copy.count(), 701u);
+  ASSERT_EQ(models.count(), 1500u);
+  EXPECT_EQ(copy.record(2).data(), kept_at->data());
+  std::string expected_copy, expected_now;
+  for (int i = 0; i < 1500; ++i) {
+    if (i < 700) expected_copy += encode_model(numbered(i));
+    expected_now += encode_model(numbered(i == 0 || i == 2 ? 1000 + i : i));
+  }
+  expected_copy += encode_model(numbered(2000));
+  EXPECT_EQ(encode_model_file(copy), encode_model_header(701) + expected_copy);
+  EXPECT_EQ(encode_model_file(models), encode_model_header(1500) + expected_now);
+  EXPECT_EQ(models.number(1499), fill("M1499", name_width));
+  EXPECT_EQ(models.size_bytes(), expected_now.size());
+}
+
+TEST(NumberIndexTable, EveryNumberFindsItsOwnValue) {
+  NumberIndex index;
+  EXPECT_EQ(index.find(fill("M1", name_width)), -1);
+  // Numbers a character apart, as the models of one brand are, far past
+  // the table's first size.
+  for (int i = 0; i < 5000; ++i)
+    EXPECT_EQ(index.emplace(fill("MODEL-" + std::to_string(i), name_width), i), std::make_pair(long{i}, true));
+  EXPECT_EQ(index.size(), 5000u);
+  for (int i = 0; i < 5000; ++i) EXPECT_EQ(index.find(fill("MODEL-" + std::to_string(i), name_width)), i) << i;
+  EXPECT_EQ(index.emplace(fill("MODEL-17", name_width), 99), std::make_pair(17L, false));
+  EXPECT_EQ(index.find(fill("MODEL-5000", name_width)), -1);
+  // A shorter number is its blank-filled 20 bytes.
+  EXPECT_EQ(index.find("MODEL-42"), 42);
+  EXPECT_EQ(index.find(fill("MODEL-42", name_width) + "tail"), 42);
 }
 
 TEST(Names, NormalisingUpperCasesEveryLetterWithACapitalInTheCodePage) {

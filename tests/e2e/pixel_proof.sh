@@ -29,6 +29,9 @@ bench=$bin/../bench
 work=$(mktemp -d /tmp/vela-pixels-XXXXXX)
 xvfb_pid="" TERMINAL_PID="" CELL_MARGIN=0
 COLS=80 ROWS=25 window="" geometry="" cell_width=0 cell_height=0
+# How long a wait for the terminal may take: kitty drawn by software OpenGL
+# on a machine busy with a parallel build can take many seconds to open.
+wait_seconds=${VELA_PROOF_WAIT:-60}
 
 finish() {
   [ -z "$TERMINAL_PID" ] || kill "$TERMINAL_PID" 2>/dev/null || true
@@ -82,7 +85,7 @@ shot() {
 # Waits until two screenshots in a row are the same: the program has drawn
 # what it draws for now.
 proof_settle() {
-  local deadline=$((SECONDS + 15)) last=""
+  local deadline=$((SECONDS + wait_seconds)) last=""
   while [ $SECONDS -le $deadline ]; do
     shot
     local now
@@ -102,13 +105,15 @@ proof_run() {
   terminal_open "cd '$work/stage' && exec env VELA_SCREEN_DUMP='$work/screen.img' $command"
   # The terminal's visible window (a terminal may open and close others first).
   window="" geometry=""
-  for _ in $(seq 200); do
+  local deadline=$((SECONDS + wait_seconds))
+  while [ $SECONDS -le $deadline ]; do
     window=$(xdotool search --onlyvisible --pid "$TERMINAL_PID" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null || true)
     [ -n "$geometry" ] && break
+    kill -0 "$TERMINAL_PID" 2>/dev/null || fail "the terminal ended before its window opened"
     sleep 0.05
   done
-  [ -n "$geometry" ] || fail "the terminal did not open"
+  [ -n "$geometry" ] || fail "the terminal did not open within $wait_seconds s"
   local width height
   read -r width height < <(echo "$geometry" | awk '/Geometry/ { split($2, s, "x"); print s[1], s[2] }')
   cell_width=$(((width - 2 * CELL_MARGIN) / COLS)) cell_height=$(((height - 2 * CELL_MARGIN) / ROWS))
@@ -129,7 +134,7 @@ compare() {
 
 # Polls until a screenshot shows the image the program last showed.
 proof_expect() {
-  local what=$1 deadline=$((SECONDS + 15)) result=""
+  local what=$1 deadline=$((SECONDS + wait_seconds)) result=""
   while [ $SECONDS -le $deadline ]; do
     if [ -s "$work/screen.img" ]; then
       shot
@@ -148,7 +153,7 @@ proof_expect() {
 # Polls until the window no longer shows that image (the program left the
 # graphics screen): more than 1 % of its pixels differ.
 proof_expect_gone() {
-  local what=$1 deadline=$((SECONDS + 15)) result=""
+  local what=$1 deadline=$((SECONDS + wait_seconds)) result=""
   while [ $SECONDS -le $deadline ]; do
     shot
     result=$(compare || true)

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <atomic>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/new_file_writer.h"
+#include "platform/path_files.h"
 #include "platform/printer.h"
 #include "platform/text_files.h"
 #include "support/program_dir.h"
@@ -274,6 +276,22 @@ TEST_F(Files, AHugeSparseFileIsNeverHeldWhole) {
   TextReader text(fs, "HUGE.DAT");
   EXPECT_EQ(text.read_item().substr(0, 5), "start");
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+}
+
+TEST_F(Files, ALargeFileReadInPiecesIsItsBytesInOrder) {
+  // Sizes around the pieces the readers share: one, a few with a short
+  // last one, none at all.
+  for (std::size_t size : {std::size_t{0}, std::size_t{1000}, (std::size_t{5} << 20) + 123, std::size_t{13} << 20}) {
+    std::string bytes(size, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : bytes) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    dir.write("big.csv", bytes);
+    EXPECT_TRUE(path_files::read_large(dir / "big.csv", size).view() == bytes) << size;
+  }
+  EXPECT_EQ(error_code_of([&] { path_files::read_large(dir / "big.csv", (std::size_t{13} << 20) - 1); }), 7);
+  EXPECT_EQ(error_code_of([&] { path_files::read_large(dir / "missing.csv", 100); }), 53);
+  std::filesystem::create_symlink(dir / "big.csv", dir / "link.csv");
+  EXPECT_EQ(error_code_of([&] { path_files::read_large(dir / "link.csv", std::size_t{16} << 20); }), 75);
 }
 
 TEST_F(Files, AFailedReplacementLeavesTheOldFileAndNoTemporary) {

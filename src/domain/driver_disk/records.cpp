@@ -36,10 +36,11 @@ std::string normalized_name(std::string_view typed) {
   return out;
 }
 
-void append_encoded_model(std::string& out, const ModelRecord& record) {
-  const std::size_t start = out.size();
-  out.resize(start + static_cast<std::size_t>(model_record_length), ' ');
-  char* at = out.data() + start;
+namespace {
+
+// The 154 bytes of a record at `at`.
+void encode_model_at(char* at, const ModelRecord& record) {
+  std::fill_n(at, model_record_length, ' ');
   auto put_text = [&](std::size_t offset, std::string_view text, std::size_t width) {
     text.copy(at + offset, std::min(width, text.size()));
   };
@@ -47,6 +48,14 @@ void append_encoded_model(std::string& out, const ModelRecord& record) {
   for (int i = 0; i < field_count; ++i)
     put_mbf(record.values[static_cast<std::size_t>(i)], at + field_offset(static_cast<Field>(i)));
   put_text(static_cast<std::size_t>(field_offset(Field::note_4) + 4), record.comments, comments_width);
+}
+
+}  // namespace
+
+void append_encoded_model(std::string& out, const ModelRecord& record) {
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(model_record_length));
+  encode_model_at(out.data() + start, record);
 }
 
 std::string encode_model(const ModelRecord& record) {
@@ -80,14 +89,69 @@ std::string encode_model_header(long model_count) {
   return out;
 }
 
+StoredModels::StoredModels(const StoredModels& other) : records_(other.records_), blocks_(other.blocks_) {}
+
+StoredModels& StoredModels::operator=(const StoredModels& other) {
+  if (this != &other) {
+    records_ = other.records_;
+    blocks_ = other.blocks_;
+    own_.reset();
+    own_used_ = own_size_ = 0;
+  }
+  return *this;
+}
+
+char* StoredModels::room() {
+  constexpr std::size_t record_size = static_cast<std::size_t>(model_record_length);
+  if (own_used_ == own_size_) {
+    // Blocks grow with the models, up to a few hundred records each.
+    own_size_ = std::min<std::size_t>(512, std::max<std::size_t>(8, own_size_ * 2));
+    own_ = std::shared_ptr<char[]>(new char[own_size_ * record_size]);
+    own_used_ = 0;
+    blocks_.push_back(own_);
+  }
+  return own_.get() + record_size * own_used_++;
+}
+
+const char* StoredModels::kept(std::string_view record, const Block& block) {
+  if (!block) {
+    // Bytes a record cut short lacks read as the record of no model.
+    char* at = room();
+    const std::size_t given = std::min<std::size_t>(record.size(), model_record_length);
+    std::copy_n(record.begin(), given, at);
+    std::copy(model_padding().begin() + static_cast<std::ptrdiff_t>(given), model_padding().end(), at + given);
+    return at;
+  }
+  if (blocks_.empty() || blocks_.back() != block) blocks_.push_back(block);
+  return record.data();
+}
+
+void StoredModels::append(const ModelRecord& record) {
+  char* at = room();
+  encode_model_at(at, record);
+  records_.push_back(at);
+}
+
+void StoredModels::append(std::string_view record, const Block& block) { records_.push_back(kept(record, block)); }
+
 void StoredModels::replace(std::size_t i, const ModelRecord& record) {
-  std::string one = encode_model(record);
-  std::copy(one.begin(), one.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(i * one.size()));
+  char* at = room();
+  encode_model_at(at, record);
+  records_[i] = at;
+}
+
+void StoredModels::replace(std::size_t i, std::string_view record, const Block& block) {
+  records_[i] = kept(record, block);
+}
+
+void StoredModels::append_bytes(std::string& out) const {
+  out.reserve(out.size() + size_bytes());
+  for (const char* r : records_) out.append(r, static_cast<std::size_t>(model_record_length));
 }
 
 std::string encode_model_file(const StoredModels& models) {
   std::string out = encode_model_header(static_cast<long>(models.count()));
-  out += models.bytes();
+  models.append_bytes(out);
   return out;
 }
 

@@ -4,13 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
+#include <exception>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "domain/driver_disk.h"
 #include "domain/number_format.h"
+#include "domain/number_index.h"
 #include "platform/dos_names.h"
 #include "stored_records.h"
 
@@ -67,9 +71,53 @@ void put_record(std::string& bytes, long k, std::string_view record) {
   }
 }
 
+// Whether an open file holds exactly `bytes`, read a few hundred records
+// at a time.
+bool holds(const RecordFile& file, std::string_view bytes) {
+  if (file.length_bytes() != bytes.size()) return false;
+  constexpr long per_read = 400;
+  const long records = file.record_count();
+  for (long first = 1; first <= records; first += per_read) {
+    const std::string piece = file.read_stored(first, std::min(per_read, records - first + 1));
+    if (bytes.substr(static_cast<std::size_t>(first - 1) * record_size, piece.size()) != piece) return false;
+  }
+  return true;
+}
+
+// For each brand, whether its model file (open in `files`) still holds the
+// bytes its new file was made from: a few files compared at once.
+std::vector<bool> still_holding(const std::vector<BrandAdditions>& brands, const std::deque<RecordFile>& files) {
+  std::vector<char> holding(brands.size(), 0);
+  std::vector<std::exception_ptr> failures(brands.size());
+  std::atomic<std::size_t> next{0};
+  auto compare_some = [&] {
+    for (std::size_t i; (i = next++) < brands.size();) {
+      const BrandAdditions& a = brands[i];
+      try {
+        holding[i] = a.model_file && a.checked_bytes && holds(files[i], *a.checked_bytes);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> others;
+    for (std::size_t t = 1; t < std::min<std::size_t>(8, brands.size()); ++t) others.emplace_back(compare_some);
+    compare_some();
+  }
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+  return std::vector<bool>(holding.begin(), holding.end());
+}
+
 }  // namespace
 
 std::string with_models(std::string bytes, const BrandAdditions& a, StoreOutcome& out) {
+  return with_models(std::move(bytes), a.brand.brand_name(), a.added, a.replacing, out);
+}
+
+std::string with_models(std::string bytes, std::string_view brand_name, const StoredModels& added,
+                        const StoredModels& replacing, StoreOutcome& out) {
   long n = 0;
   {
     // The count as the file's reader takes it: bounded by the records held.
@@ -79,28 +127,27 @@ std::string with_models(std::string bytes, const BrandAdditions& a, StoreOutcome
     require_countable(n, model_record_length);
   }
   pad_models(bytes, static_cast<std::size_t>(n + 1) * record_size);
-  // Room for every new record, so that the numbers can be looked up where
-  // they stand (a replacing record keeps its number).
-  bytes.reserve(std::max(bytes.size(), static_cast<std::size_t>(n + 1) * record_size + a.added.bytes().size()));
-  std::unordered_map<std::string_view, long> held;  // number -> k
-  held.reserve(static_cast<std::size_t>(n) + a.added.count());
+  // Room for every new record at once.
+  bytes.reserve(std::max(bytes.size(), static_cast<std::size_t>(n + 1) * record_size + added.size_bytes()));
+  NumberIndex held(static_cast<std::size_t>(n) + added.count());  // number -> k
   auto number_at = [&](long k) { return std::string_view(bytes).substr(static_cast<std::size_t>(k) * record_size, name_width); };
   for (long k = 1; k <= n; ++k) held.emplace(number_at(k), k);
-  for (std::size_t i = 0; i < a.replacing.count(); ++i) {
-    auto it = held.find(a.replacing.number(i));
-    if (it == held.end()) {
-      out.held.push_back({StoreOutcome::Held::removed_meanwhile, a.brand.brand_name(), std::string(a.replacing.number(i))});
+  for (std::size_t i = 0; i < replacing.count(); ++i) {
+    const long k = held.find(replacing.number(i));
+    if (k < 0) {
+      out.held.push_back(
+          {StoreOutcome::Held::removed_meanwhile, std::string(brand_name), std::string(replacing.number(i))});
       continue;
     }
-    put_record(bytes, it->second, a.replacing.record(i));
+    put_record(bytes, k, replacing.record(i));
     ++out.replaced;
   }
-  for (std::size_t i = 0; i < a.added.count(); ++i) {
-    if (held.count(a.added.number(i))) {
-      out.held.push_back({StoreOutcome::Held::added_meanwhile, a.brand.brand_name(), std::string(a.added.number(i))});
+  for (std::size_t i = 0; i < added.count(); ++i) {
+    if (held.contains(added.number(i))) {
+      out.held.push_back({StoreOutcome::Held::added_meanwhile, std::string(brand_name), std::string(added.number(i))});
       continue;
     }
-    put_record(bytes, ++n, a.added.record(i));
+    put_record(bytes, ++n, added.record(i));
     held.emplace(number_at(n), n);
     ++out.added;
   }
@@ -152,8 +199,12 @@ StoreOutcome DriverDisk::store(const std::vector<BrandAdditions>& existing, cons
       out.gone_brand = a.brand.brand_name();
       return out;
     }
-    std::string bytes = models.read_stored(1, models.record_count());
-    if (a.model_file && bytes == a.checked_bytes) {
+  }
+  const std::vector<bool> unchanged = still_holding(existing, changed);
+  for (std::size_t i = 0; i < existing.size(); ++i) {
+    const BrandAdditions& a = existing[i];
+    const RecordFile& models = changed[i];
+    if (unchanged[i]) {
       // Unchanged since it was read: the new file made then is the one.
       out.added += static_cast<long>(a.added.count());
       out.replaced += static_cast<long>(a.replacing.count());
@@ -161,7 +212,7 @@ StoreOutcome DriverDisk::store(const std::vector<BrandAdditions>& existing, cons
       continue;
     }
     const long stored_before = out.added + out.replaced;
-    bytes = with_models(std::move(bytes), a, out);
+    std::string bytes = with_models(models.read_stored(1, models.record_count()), a, out);
     if (out.added + out.replaced == stored_before) continue;
     in_use.push_back({files.write(std::move(bytes), models.permissions()), models.path()});
   }

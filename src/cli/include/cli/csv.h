@@ -21,6 +21,8 @@ void append_row(std::string& out, const std::vector<std::string>& fields);
 class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
+  // Reading from `start`, where a row begins on line `line`.
+  Reader(std::string_view text, std::size_t start, int line) : text_(text), pos_(start), line_(line) {}
   // A row's fields view the text (or, for a quoted field, the row's own
   // copy), valid until the row is read into again. A damaged row (a quote
   // inside an unquoted field, text after a closing quote, a quote never
@@ -34,6 +36,9 @@ class Reader {
   };
   // False at the end of the text.
   bool next(Row& row);
+  // Where the next row begins, and its line.
+  std::size_t position() const { return pos_; }
+  int line() const { return line_; }
 
  private:
   std::string_view text_;

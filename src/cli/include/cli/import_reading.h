@@ -3,7 +3,9 @@
 // CSV files row by row and .wdr files one model each, with what was changed
 // on the way reported as notes, refusals with their file and line, and the
 // .wdr values the disk has no place for counted for the summary.
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +34,16 @@ class ImportReading {
   std::string not_kept_line() const;
 
  private:
-  // Offers a model read from `where`: the reason it is refused, or empty
+  // Where a model was read: a file, and the line of a CSV row.
+  struct Where {
+    const std::string& file;
+    int line = 0;  // 0 for a whole file
+    std::string text() const { return line ? file + ":" + std::to_string(line) : file; }
+  };
+  // Offers a model read at `where`: the reason it is refused, or empty
   // when it was taken and its notes reported.
-  std::string offer(const std::string& where, const ImportedModel& model);
+  std::string offer(const Where& where, const StoredModel& model, std::string_view long_brand,
+                    std::span<const std::string> notes);
 
   const Context& c_;
   DiskImport& import_;
@@ -43,7 +52,7 @@ class ImportReading {
   WdrNotes wdr_notes_;
   bool wdr_seen_ = false;
   // Brands cut to 20 characters: the stored name and the whole one.
-  std::map<std::string, std::string> cut_brands_;
+  std::map<std::string, std::string, std::less<>> cut_brands_;
   struct NotKept {
     std::string key;  // as the first file spelt it
     long files = 0;

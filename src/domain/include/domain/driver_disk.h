@@ -112,26 +112,47 @@ constexpr int field_offset(Field f) { return 20 + 4 * static_cast<int>(f); }
 
 // Models as stored, one record after another: what a model file holds after
 // its header. For many models at once, put together without a record object
-// each.
+// each: a record given as its 154 bytes is copied in, or kept where it
+// stands when the block of memory that holds it is given too (and kept
+// alive from then on). A copy shares the bytes of the records it copies, and
+// no record's bytes change once stored: replacing a model stores the new
+// record elsewhere. So a copy can be read on one thread while the models it
+// was taken from are added to on another.
 class StoredModels {
  public:
-  std::size_t count() const { return bytes_.size() / static_cast<std::size_t>(model_record_length); }
-  bool empty() const { return bytes_.empty(); }
-  void append(const ModelRecord& record) { append_encoded_model(bytes_, record); }
+  using Block = std::shared_ptr<const void>;
+
+  StoredModels() = default;
+  StoredModels(const StoredModels& other);
+  StoredModels& operator=(const StoredModels& other);
+  StoredModels(StoredModels&&) noexcept = default;
+  StoredModels& operator=(StoredModels&&) noexcept = default;
+
+  std::size_t count() const { return records_.size(); }
+  bool empty() const { return records_.empty(); }
+  void append(const ModelRecord& record);
+  void append(std::string_view record, const Block& block = nullptr);
   // Model i (from 0) becomes `record`.
   void replace(std::size_t i, const ModelRecord& record);
+  void replace(std::size_t i, std::string_view record, const Block& block = nullptr);
   // The 20 bytes of model i's number as stored.
-  std::string_view number(std::size_t i) const {
-    return std::string_view(bytes_).substr(i * static_cast<std::size_t>(model_record_length), name_width);
-  }
+  std::string_view number(std::size_t i) const { return {records_[i], static_cast<std::size_t>(name_width)}; }
   std::string_view record(std::size_t i) const {
-    return std::string_view(bytes_).substr(i * static_cast<std::size_t>(model_record_length),
-                                           static_cast<std::size_t>(model_record_length));
+    return {records_[i], static_cast<std::size_t>(model_record_length)};
   }
-  const std::string& bytes() const { return bytes_; }
+  // The bytes of all the records, one after another.
+  std::size_t size_bytes() const { return count() * static_cast<std::size_t>(model_record_length); }
+  void append_bytes(std::string& out) const;
 
  private:
-  std::string bytes_;
+  // Where a record copied in goes.
+  char* room();
+  const char* kept(std::string_view record, const Block& block);
+
+  std::vector<const char*> records_;
+  std::vector<Block> blocks_;    // what holds the records
+  std::shared_ptr<char[]> own_;  // the block records are copied into now (not shared with a copy)
+  std::size_t own_used_ = 0, own_size_ = 0;
 };
 
 // Record 1 of a model file: 20 blanks, the count, 64 zero bytes, 66 blanks.
@@ -245,7 +266,7 @@ struct BrandAdditions {
   // store (with_models of `checked_bytes`, the whole file as it was read):
   // used as they are if the file still holds exactly those bytes.
   std::optional<NewFileWriter::Ticket> model_file;
-  std::string checked_bytes;
+  std::shared_ptr<const std::string> checked_bytes;
 };
 // A brand to create with its models.
 struct BrandToAdd {
@@ -280,6 +301,9 @@ struct StoreOutcome {
 // holds) is left out and listed in out.held; the models stored are counted
 // in out.added and out.replaced.
 std::string with_models(std::string bytes, const BrandAdditions& additions, StoreOutcome& out);
+// The same for the models of the brand named `brand_name` (20 bytes).
+std::string with_models(std::string bytes, std::string_view brand_name, const StoredModels& added,
+                        const StoredModels& replacing, StoreOutcome& out);
 
 // The driver data disk at a location prefix ("", "A:", "DRIVERS\", ...).
 // Every name given to a model-file operation is checked first and may be
@@ -423,6 +447,9 @@ class ModelFile {
   // The file that was read, and its bytes as read.
   const FileIdentity& identity() const { return identity_; }
   const std::string& bytes() const { return bytes_; }
+  // The bytes taken over, for a reader done with the models: it holds
+  // none after.
+  std::string take_bytes() { return std::move(bytes_); }
 
  private:
   std::string bytes_;

@@ -43,6 +43,13 @@ using FaultHook = std::function<int(FileOp, const std::filesystem::path&)>;
 // The error code for a host errno value.
 int code_for_errno(int err);
 
+// Makes room in the process's table of open files for `count` files at
+// once (as far as its limit allows). The table grows as files are opened,
+// and growing it while other threads run waits until each of them has
+// passed a point where it uses none: a caller about to keep many files open
+// makes the room while it has one thread.
+void reserve_open_files(std::size_t count);
+
 class FileSystem {
  public:
   explicit FileSystem(std::filesystem::path program_dir);

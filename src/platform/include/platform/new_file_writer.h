@@ -3,8 +3,9 @@
 // replaces many files of one folder at once and learns their names only at
 // the end (the model files and the directory of a driver data disk that an
 // import changes). Each file's bytes go to a temporary file of the folder,
-// written and put on the disk by helper threads while the caller goes on;
-// put_in_place() then renames them onto their names as one change.
+// written by helper threads while the caller goes on (and sent to the disk
+// as each is written); put_in_place() then puts them all on the disk
+// together and renames them onto their names as one change.
 //
 // The temporaries are hidden names no program takes for a data file:
 // ".NEW.xxxxxx" is the writer's own file, locked while the writer lives, and
@@ -26,6 +27,7 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -56,20 +58,25 @@ class NewFileWriter {
   // Starts a new file holding `bytes`, with the permissions `mode` (those of
   // a new file when not given).
   Ticket write(std::string bytes, std::optional<unsigned> mode = {});
+  // The same for bytes that `make` puts together, on the helper thread that
+  // writes them (a failure there is the file's failure).
+  Ticket write_made(std::function<std::string()> make, std::optional<unsigned> mode = {});
 
   struct Placement {
     Ticket file;
     std::filesystem::path target;  // a name in the folder
   };
-  // Waits until the files are on the disk, then renames each onto its
-  // target: first the `fresh` ones, names nothing refers to yet (a regular
-  // file there is replaced), then the `in_use` ones, files readers use, in
-  // the order given. A link or special file at a target is refused (75)
-  // before anything is renamed. The fresh names are on the disk before any
-  // file in use is replaced, and with more than one file in use the renames
-  // go through the journal. A failure before the journal is on the disk (a
-  // full disk while the files were written: 61) leaves every target as it
-  // was; one after it is finished by the next finish_pending().
+  // Waits until the files are written, puts them on the disk (several at
+  // once; a temporary that is no longer the file written fails), then
+  // renames each onto its target: first the `fresh` ones, names nothing
+  // refers to yet (a regular file there is replaced), then the `in_use`
+  // ones, files readers use, in the order given. A link or special file at
+  // a target is refused (75) before anything is renamed. The fresh names
+  // are on the disk before any file in use is replaced, and with more than
+  // one file in use the renames go through the journal. A failure before
+  // the journal is on the disk (a full disk while the files were written or
+  // synced: 61) leaves every target as it was; one after it is finished by
+  // the next finish_pending().
   void put_in_place(const std::vector<Placement>& fresh, const std::vector<Placement>& in_use);
 
   // Whether a journal is waiting in the folder.
@@ -86,17 +93,22 @@ class NewFileWriter {
  private:
   struct Job {
     std::string bytes;
+    std::function<std::string()> make;  // what makes the bytes, until it has
     unsigned mode = 0;
     std::filesystem::path temporary;  // empty until written, or after a failure
     std::exception_ptr failure;
     bool done = false;
     bool placed = false;
     bool journaled = false;  // named by a journal on the disk: left for finish_pending
+    FileIdentity identity;   // the temporary written
   };
+  Ticket add(Job job);
   void help();
   void run(Job& job, Ticket ticket);
   void make_holder();
   std::filesystem::path wait_for(Ticket file);
+  // Puts the written files on the disk, several at once.
+  void sync_all(const std::vector<Placement>& files);
   void rename_into(const Placement& p);
 
   FileSystem& fs_;

@@ -6,6 +6,7 @@
 // a file is replaced whole through a temporary file and a rename.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,24 @@ namespace vela::path_files {
 
 // The whole file: 53 when it is missing, 7 when it is longer than `limit`.
 std::string read(const std::filesystem::path& path, std::size_t limit);
+
+// Bytes in memory: a whole file as read_large reads it, or bytes given.
+class Bytes {
+ public:
+  Bytes() = default;
+  explicit Bytes(std::string bytes) : given_(std::move(bytes)) {}
+  std::string_view view() const { return read_ ? std::string_view(read_.get(), size_) : std::string_view(given_); }
+
+ private:
+  friend Bytes read_large(const std::filesystem::path& path, std::size_t limit);
+  std::string given_;
+  std::unique_ptr<char[]> read_;
+  std::size_t size_ = 0;
+};
+// The whole file as read() reads it, for a file of many megabytes: pieces
+// of it are read at once by several threads, which also share the work of
+// bringing in the memory it is read into.
+Bytes read_large(const std::filesystem::path& path, std::size_t limit);
 
 // Puts `bytes` in place of the file (or creates it): written to a temporary
 // file beside it, flushed to the disk and renamed over it. On any failure
