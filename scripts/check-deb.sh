@@ -81,7 +81,9 @@ say "package $(basename "$deb"): $(dpkg-deb -f "$deb" Package) $(dpkg-deb -f "$d
 version=$(dpkg-deb -f "$deb" Version)
 depends=$(dpkg-deb -f "$deb" Depends)
 say "depends on: $depends"
-for library in libc6 libstdc++6 libncursesw6 libpng16-16 libcairo2; do
+# The programs carry the C++ runtime (linked in for a fast hand-over), so
+# libstdc++6 is not among them.
+for library in libc6 libncursesw6 libpng16-16 libcairo2; do
   [[ ",$depends," == *", $library "* || ",$depends," == *",$library "* ]] || fail "the package does not depend on $library"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
