@@ -12,14 +12,7 @@
 namespace vela::driver_disk {
 namespace {
 
-int error_code_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.code();
-  }
-  return 0;
-}
+using test::error_code_of;
 
 class DriverDiskFiles : public ::testing::Test {
  protected:
