@@ -96,23 +96,6 @@ long next_code_point(std::string_view text, std::size_t& i) {
   return cp;
 }
 
-std::optional<std::string> from_utf8(std::string_view utf8_text) {
-  std::string out;
-  out.reserve(utf8_text.size());
-  for (std::size_t i = 0; i < utf8_text.size();) {
-    long cp = next_code_point(utf8_text, i);
-    if (cp < 0) return std::nullopt;
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-      continue;
-    }
-    std::uint8_t code = from_unicode(static_cast<char32_t>(cp));
-    if (code == '?') return std::nullopt;
-    out.push_back(static_cast<char>(code));
-  }
-  return out;
-}
-
 bool valid_utf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();)
     if (next_code_point(text, i) < 0) return false;

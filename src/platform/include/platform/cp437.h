@@ -3,7 +3,6 @@
 // as the pictures the PC shows, not as control codes).
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +13,6 @@ char32_t to_unicode(std::uint8_t code);
 std::string to_utf8(std::string_view cp437_text);
 // The code-page-437 byte of a Unicode character, or '?' when it has none.
 std::uint8_t from_unicode(char32_t ch);
-// Code-page-437 bytes of UTF-8 text; nothing when the text is not valid
-// UTF-8 or holds a character the code page lacks.
-std::optional<std::string> from_utf8(std::string_view utf8_text);
 // One character in UTF-8, appended to `out`.
 void append_utf8(std::string& out, char32_t ch);
 // Whether text is well-formed UTF-8.
