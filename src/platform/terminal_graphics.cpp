@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/host_files.h"
+
 namespace vela {
 namespace {
 
@@ -70,13 +72,7 @@ void TerminalGraphics::leave(int out_fd) {
 }
 
 void TerminalGraphics::write_pixels(int out_fd) {
-  std::string_view rest = pending_;
-  while (!rest.empty()) {
-    ssize_t n = ::write(out_fd, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  host::write_fully(out_fd, pending_.data(), pending_.size());
   pending_.clear();
 }
 

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/host_files.h"
+
 namespace vela::terminal_graphics {
 namespace {
 
@@ -97,13 +99,7 @@ void take_answers(std::string& bytes, Answers& answers, std::string& keys) {
 Answers ask(int in_fd, int out_fd, int timeout_ms, std::string& keys) {
   Answers answers;
   const std::string all = questions();
-  std::string_view q = all;
-  while (!q.empty()) {
-    ssize_t n = ::write(out_fd, q.data(), q.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return answers;
-    q.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (host::write_fully(out_fd, all.data(), all.size()) != 0) return answers;
   using clock = std::chrono::steady_clock;
   const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
   std::string bytes;

@@ -25,6 +25,7 @@
 #include "platform/end_signal.h"
 #include "platform/cp437.h"
 #include "platform/error.h"
+#include "platform/host_files.h"
 #include "platform/keys.h"
 #include "platform/terminal_flow.h"
 #include "platform/terminal_graphics.h"
@@ -275,7 +276,7 @@ class TerminalPlatform final : public Platform {
     cells_unasked_ += cells;
     const bool image_by_keys = keys_taken_ && shown_graphics_ && graphics_view_.pixels();
     if (flow_.sent(now_ms(), when_ready && (cells_unasked_ >= cells_per_question || image_by_keys))) {
-      write_out(TerminalFlow::question);
+      host::write_fully(STDOUT_FILENO, TerminalFlow::question.data(), TerminalFlow::question.size());
       cells_unasked_ = 0;
     }
     keys_taken_ = false;
@@ -328,15 +329,6 @@ class TerminalPlatform final : public Platform {
   static bool keys_waiting() {
     struct pollfd pfd{STDIN_FILENO, POLLIN, 0};
     return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & POLLIN);
-  }
-
-  static void write_out(std::string_view bytes) {
-    while (!bytes.empty()) {
-      ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return;
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
   }
 
   // The answer to a question still awaited is read before the terminal goes

@@ -1,5 +1,6 @@
 #pragma once
-// Host file operations shared by the file classes of the platform layer.
+// Host file operations shared within the platform layer (its file classes,
+// and the terminal code writing to its descriptors).
 #include <sys/stat.h>
 #include <sys/types.h>
 
