@@ -8,10 +8,6 @@
 namespace vela {
 namespace {
 
-bool overlap(const CellRect& a, const CellRect& b) {
-  return a.row < b.row + b.rows && b.row < a.row + a.rows && a.col < b.col + b.cols && b.col < a.col + a.cols;
-}
-
 CellRect joined(const CellRect& a, const CellRect& b) {
   int top = std::min(a.row, b.row), left = std::min(a.col, b.col);
   int bottom = std::max(a.row + a.rows, b.row + b.rows), right = std::max(a.col + a.cols, b.col + b.cols);
@@ -54,7 +50,7 @@ std::vector<CellRect> changed_regions(const GraphicsImage& now, const GraphicsIm
     again = false;
     for (std::size_t i = 0; i < out.size() && !again; ++i)
       for (std::size_t j = i + 1; j < out.size() && !again; ++j)
-        if (overlap(out[i], out[j])) {
+        if (out[i].overlaps(out[j])) {
           out[i] = joined(out[i], out[j]);
           out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
           again = true;

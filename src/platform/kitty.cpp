@@ -82,10 +82,6 @@ std::string send_picture(const std::vector<std::uint8_t>& bits, int width, int h
   return best;
 }
 
-bool overlap(const CellRect& a, const CellRect& b) {
-  return a.row < b.row + b.rows && b.row < a.row + a.rows && a.col < b.col + b.cols && b.col < a.col + a.cols;
-}
-
 std::size_t cell_index(int row, int col) { return static_cast<std::size_t>((row - 1) * screen_cols + (col - 1)); }
 
 }  // namespace
@@ -173,7 +169,7 @@ bool KittyPresenter::reveal(const GraphicsImage& image, const CellRect& r, std::
     for (int col = r.col; col < r.col + r.cols; ++col)
       if (image_pixels::cell_differs(image, base_, row, col)) return false;
   for (const Overlay& o : overlays_)
-    if (overlap(o.rect, r) && !r.contains(o.rect)) return false;
+    if (o.rect.overlaps(r) && !r.contains(o.rect)) return false;
   for (auto it = overlays_.begin(); it != overlays_.end();) {
     if (!r.contains(it->rect)) {
       ++it;

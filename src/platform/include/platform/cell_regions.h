@@ -15,6 +15,9 @@ struct CellRect {
   bool contains(const CellRect& o) const {
     return o.row >= row && o.col >= col && o.row + o.rows <= row + rows && o.col + o.cols <= col + cols;
   }
+  bool overlaps(const CellRect& o) const {
+    return row < o.row + o.rows && o.row < row + rows && col < o.col + o.cols && o.col < col + cols;
+  }
 };
 
 // Rectangles that together cover every cell of rows 1 to `rows` whose pixels
