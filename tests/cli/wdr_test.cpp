@@ -187,5 +187,23 @@ TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {
   EXPECT_FLOAT_EQ(disk.read_model_record("FILE1", 1).value(Field::vas), 95);
 }
 
+TEST(Wdr, TheProgressLineEndsWhenTheLastFileCannotBeRead) {
+  ProgramDir dir;
+  dir.make_folder("DRIVERS");
+  FileSystem files(dir / "DRIVERS");
+  dd::DriverDisk(files, "").initialise_directory();
+  std::vector<std::string> args = {"drivers", "import", "--location", (dir / "DRIVERS").string()};
+  for (int i = 0; i < 301; ++i) {
+    std::string name = "t" + std::to_string(i) + ".wdr";
+    dir.write(name, "[Driver]\nBrand=Tweeters\nModel=T" + std::to_string(i) + "\nFs=1500\n");
+    args.push_back((dir / name).string());
+  }
+  args.push_back((dir / "missing.wdr").string());
+  VelaRun r = run_vela(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "added 301, replaced 0, brands created 1, refused 1\n");
+  EXPECT_NE(r.err.find("vela: reading files: 302 of 302\n"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace vela::test
