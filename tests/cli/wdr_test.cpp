@@ -160,12 +160,21 @@ TEST(Wdr, ValuesTheNotesNameAreKeptInTheirUnitsAndTheRestListed) {
   EXPECT_TRUE(dd_given.not_kept.empty());                            // 0 is no value
 }
 
-TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {
-  ProgramDir dir;
+// An empty driver data disk in dir/DRIVERS, and the import into it.
+FileSystem empty_disk(ProgramDir& dir) {
   dir.make_folder("DRIVERS");
   FileSystem files(dir / "DRIVERS");
   dd::DriverDisk(files, "").initialise_directory();
-  std::vector<std::string> args = {"drivers", "import", "--location", (dir / "DRIVERS").string()};
+  return files;
+}
+std::vector<std::string> import_command(ProgramDir& dir) {
+  return {"drivers", "import", "--location", (dir / "DRIVERS").string()};
+}
+
+TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {
+  ProgramDir dir;
+  FileSystem files = empty_disk(dir);
+  std::vector<std::string> args = import_command(dir);
   dir.write("woofer.wdr", woofer_wdr);
   args.push_back((dir / "woofer.wdr").string());
   dir.write("bad.WDR", "[Driver]\nBrand=B\nModel=M\nFs=?\n");
@@ -189,10 +198,8 @@ TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {
 
 TEST(Wdr, TheProgressLineEndsWhenTheLastFileCannotBeRead) {
   ProgramDir dir;
-  dir.make_folder("DRIVERS");
-  FileSystem files(dir / "DRIVERS");
-  dd::DriverDisk(files, "").initialise_directory();
-  std::vector<std::string> args = {"drivers", "import", "--location", (dir / "DRIVERS").string()};
+  FileSystem files = empty_disk(dir);
+  std::vector<std::string> args = import_command(dir);
   for (int i = 0; i < 301; ++i) {
     std::string name = "t" + std::to_string(i) + ".wdr";
     dir.write(name, "[Driver]\nBrand=Tweeters\nModel=T" + std::to_string(i) + "\nFs=1500\n");
