@@ -136,7 +136,6 @@ std::string DiskImport::offer(const StoredModel& m) {
     b.added.append(m.record, m.block);
   }
   b.model_file.reset();
-  ++taken_;
   return {};
 }
 

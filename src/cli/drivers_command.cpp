@@ -261,6 +261,7 @@ int import_models(const Context& c, const ParsedOptions& o) {
     } catch (const Failure& f) {
       c.report(f.message);
       ++refused;
+      show_progress(c, i + 1, files.size());  // the line reaches its end all the same
       continue;
     }
     refused += is_wdr(name) ? reading.read_wdr(name, text.view()) : reading.read_csv(name, text.view());

@@ -160,12 +160,21 @@ TEST(Wdr, ValuesTheNotesNameAreKeptInTheirUnitsAndTheRestListed) {
   EXPECT_TRUE(dd_given.not_kept.empty());                            // 0 is no value
 }
 
-TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {
-  ProgramDir dir;
+// An empty driver data disk in dir/DRIVERS, and the import into it.
+FileSystem empty_disk(ProgramDir& dir) {
   dir.make_folder("DRIVERS");
   FileSystem files(dir / "DRIVERS");
   dd::DriverDisk(files, "").initialise_directory();
-  std::vector<std::string> args = {"drivers", "import", "--location", (dir / "DRIVERS").string()};
+  return files;
+}
+std::vector<std::string> import_command(ProgramDir& dir) {
+  return {"drivers", "import", "--location", (dir / "DRIVERS").string()};
+}
+
+TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {
+  ProgramDir dir;
+  FileSystem files = empty_disk(dir);
+  std::vector<std::string> args = import_command(dir);
   dir.write("woofer.wdr", woofer_wdr);
   args.push_back((dir / "woofer.wdr").string());
   dir.write("bad.WDR", "[Driver]\nBrand=B\nModel=M\nFs=?\n");
@@ -185,6 +194,22 @@ TEST(Wdr, ImportedFilesJoinTheDiskWithAProgressLineForMany) {
   dd::DriverDisk disk(files, "");
   EXPECT_EQ(disk.read_model_header("FILE2"), 300);
   EXPECT_FLOAT_EQ(disk.read_model_record("FILE1", 1).value(Field::vas), 95);
+}
+
+TEST(Wdr, TheProgressLineEndsWhenTheLastFileCannotBeRead) {
+  ProgramDir dir;
+  FileSystem files = empty_disk(dir);
+  std::vector<std::string> args = import_command(dir);
+  for (int i = 0; i < 301; ++i) {
+    std::string name = "t" + std::to_string(i) + ".wdr";
+    dir.write(name, "[Driver]\nBrand=Tweeters\nModel=T" + std::to_string(i) + "\nFs=1500\n");
+    args.push_back((dir / name).string());
+  }
+  args.push_back((dir / "missing.wdr").string());
+  VelaRun r = run_vela(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "added 301, replaced 0, brands created 1, refused 1\n");
+  EXPECT_NE(r.err.find("vela: reading files: 302 of 302\n"), std::string::npos) << r.err;
 }
 
 }  // namespace

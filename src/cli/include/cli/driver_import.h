@@ -70,7 +70,6 @@ class DiskImport {
   void read_ahead(std::string_view brand20);
   // Stores what was taken, as one change.
   ImportCounts write();
-  long taken() const { return taken_; }
 
  private:
   struct Brand {
@@ -106,7 +105,6 @@ class DiskImport {
 
   driver_disk::DriverDisk& disk_;
   bool replace_;
-  long taken_ = 0;
   std::deque<Brand> brands_;  // existing in directory order, then new ones
   // The brands by their names: those of the disk (not changed after the
   // start, for read_ahead), and those the import creates.
