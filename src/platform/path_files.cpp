@@ -15,15 +15,31 @@
 #include "platform/host_files.h"
 
 namespace vela::path_files {
+namespace {
 
-std::string read(const std::filesystem::path& path, std::size_t limit) {
-  int fd = host::open_regular(path, O_RDONLY | O_CLOEXEC);
+// The size of an open file, which must not pass `limit` (a larger file is
+// "Out of memory", as any read that would need more than it may take); the
+// file is closed when either fails.
+std::size_t size_within(int fd, const std::filesystem::path& path, std::size_t limit) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || static_cast<std::uintmax_t>(st.st_size) > limit) {
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    host::fail_errno(err, path);
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) {
     ::close(fd);
     throw Error(code::out_of_memory, path.string());
   }
-  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+  return static_cast<std::size_t>(st.st_size);
+}
+
+}  // namespace
+
+std::string read(const std::filesystem::path& path, std::size_t limit) {
+  int fd = host::open_regular(path, O_RDONLY | O_CLOEXEC);
+  const std::size_t size = size_within(fd, path, limit);
+  std::string bytes(size, '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
@@ -43,13 +59,8 @@ std::string read(const std::filesystem::path& path, std::size_t limit) {
 
 Bytes read_large(const std::filesystem::path& path, std::size_t limit) {
   int fd = host::open_regular(path, O_RDONLY | O_CLOEXEC);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || static_cast<std::uintmax_t>(st.st_size) > limit) {
-    ::close(fd);
-    throw Error(code::out_of_memory, path.string());
-  }
+  const std::size_t size = size_within(fd, path, limit);
   Bytes out;
-  const std::size_t size = static_cast<std::size_t>(st.st_size);
   out.read_.reset(new char[std::max<std::size_t>(size, 1)]);
   // A piece of a few megabytes each, by as many threads as there are pieces
   // (a few at most).
