@@ -59,10 +59,12 @@ proof_needs() {
 }
 
 # Xvfb takes the first free display number itself (-displayfd), so that
-# runs at the same time never share one.
+# runs at the same time never share one. Without -noreset it starts itself
+# again whenever its last client leaves, and a terminal opened in that
+# moment cannot connect.
 start_display() {
   local number=""
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     number=$(head -n 1 "$work/display" 2>/dev/null || true)
@@ -110,7 +112,10 @@ proof_run() {
     window=$(xdotool search --onlyvisible --pid "$TERMINAL_PID" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null || true)
     [ -n "$geometry" ] && break
-    kill -0 "$TERMINAL_PID" 2>/dev/null || fail "the terminal ended before its window opened"
+    if ! kill -0 "$TERMINAL_PID" 2>/dev/null; then
+      kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server ended: $(tail -n 20 "$work/xvfb.log")"
+      fail "the terminal ended before its window opened"
+    fi
     sleep 0.05
   done
   [ -n "$geometry" ] || fail "the terminal did not open within $wait_seconds s"
